@@ -1,6 +1,12 @@
 // achieveDat: the achievement table and the state, visibility and progress rules over it.
 #include "cards/achieveDat.h"
 
+#include <algorithm>
+#include <optional>
+
+#include "cards/cardInfo.h"
+#include "state/gmDat.h"
+
 namespace velandra {
 
 namespace {
@@ -51,6 +57,57 @@ constexpr std::array<Row, achieveDat::AC_LNUM_MAX> buildTable() {
     return t;
 }
 
+// The collection measures one pass over the achievements needs. Nothing a check writes (only
+// achievement digits) changes them, so each distinct scan runs at most once per pass: the two
+// rows per pack share one completion scan and the five kind rows one count.
+class Measures {
+public:
+    int measure(int cate, int kind) {
+        using KI = cardInfo::KINDINFO;
+        switch (cate) {
+            case achieveDat::ALLKIND:
+                if (!allKinds_) allKinds_ = cardInfo::cdataGet(cardInfo::GCPACK::MAX, KI::GET_KIND);
+                return *allKinds_;
+            case achieveDat::CARDGET:
+                return gmDat::otherdGet(gmDat::OTHERD_GET_RARE + kind);
+            case achieveDat::PACKOPEN:
+                return cardInfo::packOpen_Now(pack(kind)) ? 1 : 0;
+            case achieveDat::PACKKIND: {
+                std::optional<int>& p = percent_[kind];
+                if (!p) p = cardInfo::cdataGet(pack(kind), KI::PACK_PERCENT);
+                return *p;
+            }
+            case achieveDat::SECRET:
+                return cardInfo::mycnumGet(cardInfo::packMasterNum(pack(kind))) > 0 ? 1 : 0;
+            case achieveDat::EXCHANGE:
+                return cardInfo::exchangeGet(kind);
+            case achieveDat::SUB:
+                return gmDat::otherdGet(gmDat::OTHERD_ZANDU) > 2 ? 1 : 0;
+            default:
+                return 0;
+        }
+    }
+
+private:
+    static cardInfo::GCPACK pack(int kind) { return static_cast<cardInfo::GCPACK>(kind); }
+    std::optional<int> allKinds_;
+    std::optional<int> percent_[int(cardInfo::GCPACK::MAX)];
+};
+
+int rowOf(int no) {
+    return no >= 0 && no < achieveDat::AC_LNUM_MAX ? no : 0;
+}
+
+int nownum(int acno, Measures& m) {
+    acno = rowOf(acno);
+    const Row& row = achieveDat::AC_LIST_SET[acno];
+    const int target = row[achieveDat::ACLIST_T_NUM];
+    if (achieveDat::myacGet(acno) > achieveDat::AC_CLEAR_F_NO) return target;
+    // A damaged slot may hold a negative count; progress never shows below nothing.
+    const int got = m.measure(row[achieveDat::ACLIST_T_ID] / 1000, row[achieveDat::ACLIST_T_KIND]);
+    return std::clamp(got, 0, target);
+}
+
 }  // namespace
 
 const std::array<Row, achieveDat::AC_LNUM_MAX> achieveDat::AC_LIST_SET = buildTable();
@@ -59,6 +116,58 @@ int achieveDat::listGet(int acno, int type) {
     if (acno < 0 || acno >= AC_LNUM_MAX) acno = 0;
     if (type < 0 || type >= ACLIST_T_MAX) type = ACLIST_T_KIND;
     return AC_LIST_SET[acno][type];
+}
+
+int achieveDat::myacGet(int no) {
+    if (no < 0 || no >= AC_LNUM_MAX) return AC_CLEAR_F_NO;
+    // A digit above 2 cannot come from play (only from a damaged or foreign save): read it as
+    // collected, the furthest state, so nothing ever moves backwards.
+    return std::min(gmDat::digitGet(gmDat::OTHERD_ACHIEVE, no), AC_CLEAR_F_END);
+}
+
+void achieveDat::myacSet(int no, int acf) {
+    if (no < 0 || no >= AC_LNUM_MAX) return;
+    gmDat::digitSet(gmDat::OTHERD_ACHIEVE, no, acf);
+    gmDat::next_save_flg = true;
+}
+
+bool achieveDat::unknownChk(int no) {
+    if (myacGet(no) > AC_CLEAR_F_NO) return false;
+    const int qqq = listGet(no, ACLIST_T_QQQ);
+    if (qqq == -1) return true;
+    if (qqq == 0) return false;
+    for (int i = 0; i < AC_LNUM_MAX; ++i) {
+        if (AC_LIST_SET[i][ACLIST_T_ID] == qqq) return myacGet(i) <= AC_CLEAR_F_NO;
+    }
+    return true;
+}
+
+int achieveDat::acgetNownum(int acno) {
+    Measures m;
+    return nownum(acno, m);
+}
+
+bool achieveDat::acgetChk() {
+    Measures m;
+    int collectable = 0;
+    for (int i = 0; i < AC_LNUM_MAX; ++i) {
+        int st = myacGet(i);
+        if (st == AC_CLEAR_F_END) continue;
+        if (st == AC_CLEAR_F_NO && nownum(i, m) >= AC_LIST_SET[i][ACLIST_T_NUM]) {
+            myacSet(i, AC_CLEAR_F_GET);
+            st = AC_CLEAR_F_GET;
+        }
+        if (st == AC_CLEAR_F_GET) ++collectable;
+    }
+    return collectable > 0;
+}
+
+int achieveDat::acgetStormPoint() {
+    int sum = 0;
+    for (int i = 0; i < AC_LNUM_MAX; ++i) {
+        if (myacGet(i) == AC_CLEAR_F_END) sum += AC_LIST_SET[i][ACLIST_T_PT];
+    }
+    return sum;
 }
 
 }  // namespace velandra
