@@ -177,6 +177,12 @@ public:
     // The clip name of an effect (a random variant for i_touch / i_make); empty when out of range.
     static const char* seClip(GMSE se);
 
+    // Leaderboard and analytics reports; defined with the services that carry them.
+    static void leaderboardSend(int kind, int num);
+    static void mng_highlow_leaderboad(int winc, bool win10);
+    static void analytics_PackOpen(int pack_no);
+    static void analytics_PackEndChk();
+
     // Whether the device language is Japanese; read by init(). Set by the shell before init.
     static void setDeviceLangJp(bool jp);
 
