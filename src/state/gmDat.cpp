@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "cards/achieveDat.h"
+#include "cards/cardInfo.h"
 #include "platform/audio/SoundSink.h"
 #include "state/libSave.h"
 #include "toolkit/libGame.h"
@@ -29,28 +30,6 @@ void clampSlot(int ono, int lo, int hi) {
     if (c != v) gmDat::otherdSet(ono, c);
 }
 
-// TEMPORARY until cards/cardInfo.h lands: distinct cards held, read straight from the digits.
-int tempCardKinds() {
-    int kinds = 0;
-    for (int n = 1; n <= 9999; ++n)
-        kinds += gmDat::digitGet(gmDat::OTHERD_NUMSET, n) > 0 ? 1 : 0;
-    return kinds;
-}
-
-// TEMPORARY until cards/cardInfo.h lands: forget card n's copies and favourite mark.
-void tempForgetCard(int n) {
-    gmDat::digitSet(gmDat::OTHERD_NUMSET, n, 0);
-    int kept[30];
-    int k = 0;
-    for (int i = 0; i < 30; ++i) {
-        const int c = gmDat::otherdGet(gmDat::OTHERD_FAVCARD + i);
-        if (c > 0 && c != n) kept[k++] = c;
-    }
-    std::sort(kept, kept + k);
-    for (int i = 0; i < 30; ++i)
-        gmDat::otherdSet(gmDat::OTHERD_FAVCARD + i, i < k ? kept[i] : 0);
-}
-
 }  // namespace
 
 bool gmDat::now_lang_jp = true;
@@ -60,9 +39,9 @@ std::array<int, gmDat::GET_CARD_MAX> gmDat::get_card_sortnum{};
 std::array<int, gmDat::GET_CARD_MAX> gmDat::get_card_havenum{};
 std::array<int, gmDat::GET_AMARI_MAX> gmDat::get_amari_card{};
 int gmDat::get_amari_stone = 0;
-int gmDat::get_pack_no = 0;
+int gmDat::get_pack_no = int(cardInfo::GCPACK::P83);
 int gmDat::get_pack_num = 0;
-int gmDat::list_sele_pack = 19;
+int gmDat::list_sele_pack = int(cardInfo::GCPACK::MAX);
 int gmDat::list_sele_cpos = 0;
 int gmDat::list_sele_cnum = 0;
 bool gmDat::pic_money_upd = true;
@@ -84,9 +63,9 @@ void gmDat::resetTransient() {
     get_card_havenum.fill(0);
     get_amari_card.fill(0);
     get_amari_stone = 0;
-    get_pack_no = 0;
+    get_pack_no = int(cardInfo::GCPACK::P83);
     get_pack_num = 0;
-    list_sele_pack = 19;
+    list_sele_pack = int(cardInfo::GCPACK::MAX);
     list_sele_cpos = 0;
     list_sele_cnum = 0;
     pic_money_upd = true;
@@ -120,8 +99,10 @@ void gmDat::init() {
     } else {
         otherdSet(OTHERD_MY_MONEY, 0);
         otherdSet(OTHERD_STORM_NOW, 0);
-        for (int n = 1; n <= MIGRATE_RESET_CARDS; ++n)
-            tempForgetCard(n);
+        for (int n = 1; n <= MIGRATE_RESET_CARDS; ++n) {
+            cardInfo::mycnumSet(n, 0);
+            cardInfo::favCard_Set(n, false);
+        }
         otherdSet(OTHERD_OUTDATA, 1);
         out_data_flg = true;
     }
@@ -211,7 +192,9 @@ int gmDat::stormMaxFor(int cardKinds, int achievePoints) {
 }
 
 void gmDat::stormMaxUpd() {
-    otherdSet(OTHERD_STORM_MAX, stormMaxFor(tempCardKinds(), achieveDat::acgetStormPoint()));
+    otherdSet(OTHERD_STORM_MAX,
+              stormMaxFor(cardInfo::cdataGet(cardInfo::GCPACK::MAX, cardInfo::KINDINFO::GET_KIND),
+                          achieveDat::acgetStormPoint()));
 }
 
 int gmDat::stoneAddSpeed() {
