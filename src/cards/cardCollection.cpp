@@ -128,8 +128,9 @@ void cardInfo::favCard_Set(int cnum, bool flg) {
     for (int i = 0; i < FAVCARD_MAX; ++i)
         fav[i] = favSlotGet(i);
     if (flg) {
+        // A card already marked keeps its one place: a second entry would show it twice.
         const int kind = favCard_Kind();
-        if (kind < FAVCARD_MAX && isCardNum(cnum)) fav[kind] = cnum;
+        if (kind < FAVCARD_MAX && isCardNum(cnum) && !favCard_Flg(cnum)) fav[kind] = cnum;
     } else {
         for (int& f : fav)
             if (f == cnum) f = 0;
