@@ -194,7 +194,7 @@ void cardInfo::buyPack(GCPACK pack, int num, bool special, bool movief) {
     gmDat::stormMaxUpd();
     exchangePush();
     gmDat::next_save_flg = true;
-    // ANALYTICS CALL SITE: gmDat::analytics_PackEndChk() once the analytics service lands.
+    gmDat::analytics_PackEndChk();  // analytics and the collection leaderboards
 }
 
 }  // namespace velandra

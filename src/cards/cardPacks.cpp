@@ -77,7 +77,7 @@ cardInfo::GCPACK cardInfo::packOpen_AllChk() {
 void cardInfo::packOpen_flgset(GCPACK pack) {
     if (!isPack(pack)) return;
     gmDat::otherdSet(gmDat::OTHERD_OPEN_PACK + int(pack), 1);
-    // ANALYTICS CALL SITE: gmDat::analytics_PackOpen(int(pack)) once the analytics service lands.
+    gmDat::analytics_PackOpen(int(pack));
     gmDat::next_save_flg = true;
 }
 

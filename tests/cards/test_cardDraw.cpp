@@ -8,6 +8,7 @@
 
 #include "CardsFixture.h"
 #include "cards/cardDat.h"
+#include "platform/services/Analytics.h"
 
 namespace velandra::testing {
 namespace {
@@ -408,6 +409,29 @@ TEST_F(CardBuy, SteeredPlace) {
     rng_.answer(9999, missing - 1);
     cardInfo::buyPack(GCPACK::P83, 10, true, false);
     EXPECT_EQ(gmDat::get_card_num[12], missing);
+}
+
+// Every purchase reaches analytics once, after its cards are counted.
+TEST_F(CardBuy, ReportsToAnalytics) {
+    struct Recorder final : Analytics {
+        std::vector<std::string> events;
+        int kindSeen = -1;
+        void levelStart(int, const AnalyticsParams&) override { events.push_back("start"); }
+        void levelComplete(int, const AnalyticsParams&) override { events.push_back("complete"); }
+        void customEvent(const std::string& name, const AnalyticsParams& params) override {
+            events.push_back(name);
+            for (const AnalyticsValue& v : params)
+                if (v.key == "Kind") kindSeen = int(std::get<int64_t>(v.value));
+        }
+    } recorder;
+    setAnalytics(&recorder);
+    gmDat::a_count_chk = 0;
+    cardInfo::buyPack(GCPACK::P7, 10, false, false);
+    setAnalytics(nullptr);
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"my_params", "complete"}));
+    EXPECT_EQ(recorder.kindSeen, cardInfo::cdataGet(GCPACK::MAX, KINDINFO::GET_KIND));
+    EXPECT_GT(recorder.kindSeen, 0);
+    EXPECT_EQ(gmDat::a_count_chk, 1);
 }
 
 // A save full of hostile values: pack codes, counts, favourites, flags and money. Nothing may

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "CardsFixture.h"
+#include "platform/services/Analytics.h"
 
 namespace velandra::testing {
 namespace {
@@ -36,10 +37,20 @@ TEST_F(CardPackOpen, Prices) {
 }
 
 TEST_F(CardPackOpen, NewGameChain) {
+    struct Recorder final : Analytics {
+        std::vector<int> starts;
+        void levelStart(int level, const AnalyticsParams&) override { starts.push_back(level); }
+        void levelComplete(int, const AnalyticsParams&) override {}
+        void customEvent(const std::string&, const AnalyticsParams&) override {}
+    } recorder;
     EXPECT_EQ(cardInfo::packOpen_AllChk(), GCPACK::P83);
     EXPECT_FALSE(cardInfo::packOpen_Now(GCPACK::P83));
     gmDat::next_save_flg = false;
+    setAnalytics(&recorder);
     cardInfo::packOpen_flgset(GCPACK::P83);
+    cardInfo::packOpen_flgset(GCPACK::END);
+    setAnalytics(nullptr);
+    EXPECT_EQ(recorder.starts, (std::vector<int>{0})) << "an unlock is a level start, once";
     EXPECT_TRUE(gmDat::next_save_flg);
     EXPECT_TRUE(cardInfo::packOpen_Now(GCPACK::P83));
     EXPECT_EQ(cardInfo::packOpen_AllChk(), GCPACK::NO);
