@@ -77,6 +77,7 @@ void gmDat::resetTransient() {
 }
 
 void gmDat::init() {
+    resetTransient();
     if (libSave::dataInit(OTHERD_MAX, TIME_DAT_MAX) == 1) {
         dataInit();
         otherdSet(OTHERD_VERSION, NOW_VERSION_THIS);

@@ -121,7 +121,7 @@ bool parseEntry(std::string_view line, PrefMap& out) {
     std::string_view type, keyText;
     if (!takeField(line, type) || !takeField(line, keyText)) return false;
     std::string key;
-    if (!unescape(keyText, key) || key.empty()) return false;
+    if (!unescape(keyText, key)) return false;
     PrefValue v;
     if (type == "i") {
         int i = 0;
@@ -186,7 +186,7 @@ std::string serialize(const PrefMap& values) {
 
 ParseResult parse(std::string_view bytes, PrefMap& out) {
     out.clear();
-    if (bytes.empty()) return fail(ParseError::Empty, "the file is empty");
+    if (bytes.empty()) return fail(ParseError::Empty, "");
     std::string_view rest = bytes;
     std::string_view line;
     // Header: magic and version. A file cut inside its first line is still recognisable.
@@ -214,10 +214,18 @@ ParseResult parse(std::string_view bytes, PrefMap& out) {
         return fail(ParseError::Truncated, "the file ends before its checksum", version);
     std::string_view crcText = bytes.substr(trailerAt + 6);
     crcText.remove_suffix(1);
+    // Exactly eight lower-case hex digits, as written: any other spelling is damage.
     uint32_t stored = 0;
-    auto [p, ec] = std::from_chars(crcText.data(), crcText.data() + crcText.size(), stored, 16);
-    if (crcText.size() != 8 || ec != std::errc() || p != crcText.data() + crcText.size())
-        return fail(ParseError::Truncated, "the checksum line is incomplete", version);
+    bool crcOk = crcText.size() == 8;
+    for (size_t i = 0; crcOk && i < crcText.size(); ++i) {
+        const int v = hexVal(crcText[i]);
+        crcOk = v >= 0 && !(crcText[i] >= 'A' && crcText[i] <= 'F');
+        stored = stored * 16 + uint32_t(v);
+    }
+    if (!crcOk)
+        return crcText.size() < 8
+                   ? fail(ParseError::Truncated, "the checksum line is incomplete", version)
+                   : fail(ParseError::BadChecksum, "the checksum line is malformed", version);
     if (crc32(bytes.substr(0, trailerAt)) != stored)
         return fail(ParseError::BadChecksum, "the checksum does not match the contents", version);
     // Body: the count line, then exactly that many entries.
