@@ -207,10 +207,11 @@ TEST(FileStoreTest, DamagedFilesAreSetAsideNeverErased) {
                 EXPECT_EQ(readFile(m), wasCurrent ? curBytes : prevBytes) << m;
             }
         }
-        if (c.source == Source::Previous && c.setAside > 0)
-            EXPECT_NE(r.message.find("previous save was loaded"), std::string::npos) << r.message;
-        if (c.source == Source::Fresh && c.setAside > 0)
-            EXPECT_NE(r.message.find("new game"), std::string::npos) << r.message;
+        if (c.setAside > 0) {
+            const char* outcome =
+                c.source == Source::Previous ? "previous save was loaded" : "new game";
+            EXPECT_NE(r.message.find(outcome), std::string::npos) << r.message;
+        }
 
         // The store goes on working and leaves the set-aside files alone.
         s.setInt("v", 9);

@@ -136,7 +136,9 @@ TEST_F(LibSaveTest, StoredStampsLoadAndBadOnesReadAsNow) {
     for (const Case& c : cases) {
         UtcTicks t = -1;
         EXPECT_EQ(libSave::timeFromText(c.text, t), c.valid) << '"' << c.text << '"';
-        if (c.valid) EXPECT_EQ(t, c.ticks) << c.text;
+        if (c.valid) {
+            EXPECT_EQ(t, c.ticks) << c.text;
+        }
     }
     store_.setString("time_data0", std::to_string(hourAgo + kKindUtc));
     store_.setString("time_data1", "garbage");

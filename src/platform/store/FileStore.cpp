@@ -56,8 +56,9 @@ ReadResult readPrefs(const std::string& path, PrefMap& out) {
     bytes.resize(got);
     const PrefFile::ParseResult r = PrefFile::parse(bytes, out);
     if (r.ok()) return {FileState::Sound, ""};
-    return {FileState::Bad,
-            std::string("is ") + PrefFile::describe(r.error) + " (" + r.detail + ")"};
+    std::string problem = std::string("is ") + PrefFile::describe(r.error);
+    if (!r.detail.empty()) problem += " (" + r.detail + ")";
+    return {FileState::Bad, problem};
 }
 
 bool writeAll(int fd, const std::string& data) {
