@@ -34,7 +34,9 @@ float g_frameTime = 1.0f / 60.0f;
 bool g_editor = false;
 bool g_network = true;
 
-// The plain delayed-call queue used until the tweening layer registers itself.
+// The plain delayed-call queue used until the tweening layer registers itself. Due times get a
+// microsecond of slack so that frame steps summed in float land on the delay they add up to.
+constexpr double kDueSlack = 1e-6;
 class QueueScheduler final : public WaitScheduler {
 public:
     WaitHandle after(float delay, std::function<void()> cb) override {
@@ -55,7 +57,7 @@ public:
                 std::min_element(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
                     return a.due != b.due ? a.due < b.due : a.h < b.h;
                 });
-            if (it == items_.end() || it->due > now_) return;
+            if (it == items_.end() || it->due > now_ + kDueSlack) return;
             std::function<void()> cb = std::move(it->cb);
             items_.erase(it);
             if (cb) cb();
@@ -76,11 +78,20 @@ private:
 QueueScheduler g_queue;
 WaitScheduler* g_wait = &g_queue;
 
+// The shortest text that reads back as v, without an exponent in the everyday range.
 std::string shortFloat(float v) {
-    char buf[32];
-    for (int prec = 1; prec <= 9; ++prec) {
+    char buf[64];
+    int prec = 1;
+    for (; prec < 9; ++prec) {
         std::snprintf(buf, sizeof buf, "%.*g", prec, double(v));
         if (std::strtof(buf, nullptr) == v) break;
+    }
+    const double a = std::fabs(double(v));
+    if (a >= 1e-5 && a < 1e15) {
+        const int exp10 = int(std::floor(std::log10(a)));
+        std::snprintf(buf, sizeof buf, "%.*f", std::max(0, prec - 1 - exp10), double(v));
+    } else {
+        std::snprintf(buf, sizeof buf, "%.*g", prec, double(v));
     }
     return buf;
 }
