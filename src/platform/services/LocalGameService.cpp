@@ -79,7 +79,8 @@ void LocalGameService::showLeaderboards() {
 
 std::vector<LocalGameService::Board> LocalGameService::boards() const {
     std::vector<Board> out;
-    for (const auto& [id, score] : readBoards(dir_ / BOARDS_FILE).items()) {
+    const nlohmann::json doc = readBoards(dir_ / BOARDS_FILE);
+    for (const auto& [id, score] : doc.items()) {
         if (score.is_number_integer()) out.emplace_back(id, score.get<int64_t>());
     }
     return out;
