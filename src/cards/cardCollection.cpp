@@ -26,16 +26,27 @@ int favSlotGet(int i) {
 // for single reads.
 using CardCounts = std::array<int8_t, cardInfo::ALLCARD_MAX + 1>;
 
-constexpr std::array<int, gmDat::PACK_DIGITS> kPow10 = {1,      10,      100,      1000,     10000,
-                                                        100000, 1000000, 10000000, 100000000};
+constexpr int kDigits = gmDat::PACK_DIGITS;
+constexpr int kFullSlots = (cardInfo::ALLCARD_MAX + 1) / kDigits;  // slots with nine card digits
+
+// The nine digits of one slot, lowest first.
+void decodeSlot(uint32_t v, int8_t* out) {
+    for (int k = 0; k < kDigits; ++k, v /= 10)
+        out[k] = int8_t(v % 10);
+}
+
+uint32_t slotDigits(int slot) {
+    const int v = gmDat::otherdGet(gmDat::OTHERD_NUMSET + slot);
+    return v > 0 ? uint32_t(v) : 0;
+}
 
 CardCounts readCounts() {
     CardCounts counts{};
-    for (int slot = 0, n = 0; n <= cardInfo::ALLCARD_MAX; ++slot) {
-        const int v = gmDat::otherdGet(gmDat::OTHERD_NUMSET + slot);
-        for (int k = 0; k < gmDat::PACK_DIGITS && n <= cardInfo::ALLCARD_MAX; ++k, ++n)
-            counts[n] = int8_t(v > 0 ? v / kPow10[k] % 10 : 0);
-    }
+    for (int slot = 0; slot < kFullSlots; ++slot)
+        decodeSlot(slotDigits(slot), &counts[slot * kDigits]);
+    std::array<int8_t, kDigits> last{};
+    decodeSlot(slotDigits(kFullSlots), last.data());
+    std::copy_n(last.begin(), counts.size() - kFullSlots * kDigits, &counts[kFullSlots * kDigits]);
     return counts;
 }
 
@@ -53,6 +64,12 @@ void forEachMember(cardInfo::GCPACK pno, Fn&& fn) {
         step = 2;
     } else if (cardinfo_detail::isPack(pno)) {
         first = step = cardInfo::packMasterNum(pno);  // P2 included: the even numbers
+    }
+    if (step == 1) {
+        // A constant stride lets the compiler vectorise the whole-collection scans.
+        for (int n = 1; n <= cardInfo::ALLCARD_MAX; ++n)
+            fn(n);
+        return;
     }
     for (int n = first; n <= cardInfo::ALLCARD_MAX; n += step)
         fn(n);
@@ -81,13 +98,17 @@ int cardInfo::cdataGet(GCPACK pno, KINDINFO kinfo) {
     const CardCounts counts = readCounts();
     const int rare = int(kinfo) - int(KINDINFO::N_NUM);
     int members = 0, kinds = 0, copies = 0, rareCopies = 0;
-    forEachMember(pno, [&](int n) {
-        const int c = counts[n];
-        ++members;
-        kinds += c > 0;
-        copies += c;
-        if (rare >= 0 && c > 0 && cardDat::cnumRare(n) == rare) rareCopies += c;
-    });
+    if (rare >= 0 && rare < GCRARE_MAX) {
+        forEachMember(pno, [&](int n) {
+            if (counts[n] > 0 && cardDat::cnumRare(n) == rare) rareCopies += counts[n];
+        });
+    } else {
+        forEachMember(pno, [&](int n) {
+            ++members;
+            kinds += counts[n] > 0;
+            copies += counts[n];
+        });
+    }
     switch (kinfo) {
         case KINDINFO::GET_KIND:
             return kinds;
@@ -101,7 +122,7 @@ int cardInfo::cdataGet(GCPACK pno, KINDINFO kinfo) {
             return std::min(p == 0 && kinds > 0 ? 1 : p, 100);
         }
         default:
-            return rare >= 0 && rare < GCRARE_MAX ? rareCopies : 0;
+            return rareCopies;
     }
 }
 
