@@ -62,7 +62,11 @@ TEST_F(CardDraw, PatternRowBoundaries) {
         int p_num;
         bool movie;
         int pack;
-    } cases[] = {{&kA, 1, false, 0}, {&kB, 10, false, 9}, {&kB, 10, true, 7}, {&kC, 10, true, 9}};
+    } cases[] = {{&kA, 1, false, 0},
+                 {&kA, 1, true, 0},
+                 {&kB, 10, false, 9},
+                 {&kB, 10, true, 7},
+                 {&kC, 10, true, 9}};
     for (const auto& c : cases) {
         int first = 0;
         for (const Weighted& row : *c.table) {
