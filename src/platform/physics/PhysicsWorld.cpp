@@ -18,10 +18,6 @@ constexpr float kRadToDeg = float(180.0 / std::numbers::pi);
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-b2Body* b2(const Body2D& b) {
-    return static_cast<b2Body*>(b.body_);
-}
-
 // Rotation about the screen axis of a world matrix, in degrees.
 float worldAngle(const Mat4& m) {
     return std::atan2(m.at(1, 0), m.at(0, 0)) * kRadToDeg;
@@ -48,7 +44,13 @@ bool usablePolygon(const std::vector<b2Vec2>& pts) {
 }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : world_(std::make_unique<b2World>(b2Vec2(gravity_.x, gravity_.y))) {}
+b2Body* PhysicsWorld::b2(const Body2D& b) {
+    return static_cast<b2Body*>(b.body_);
+}
+
+PhysicsWorld::PhysicsWorld() {
+    world_ = std::make_unique<b2World>(b2Vec2(gravity_.x, gravity_.y));
+}
 
 PhysicsWorld::~PhysicsWorld() {
     for (Body2D* b : bodies_)

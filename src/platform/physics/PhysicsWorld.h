@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 
 class b2World;
+class b2Body;
 
 namespace velandra {
 
@@ -48,6 +49,7 @@ private:
     bool createB2Body(Body2D& b);
     void syncIn(Body2D& b);
     void syncOut(Body2D& b);
+    static b2Body* b2(const Body2D& b);
     template <class T>
     static void compact(std::vector<T*>& list, size_t& holes);
 
