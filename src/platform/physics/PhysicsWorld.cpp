@@ -1,0 +1,241 @@
+// PhysicsWorld: Box2D bodies made on demand from Body2D and colliders, two-way pose sync,
+// and brute-force point queries over the live colliders (a few hundred at most).
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/Object.h"
+#include "platform/physics/Body2D.h"
+#include "platform/physics/Collider2D.h"
+
+namespace velandra {
+
+namespace {
+constexpr float kRadToDeg = float(180.0 / std::numbers::pi);
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+// Rotation about the screen axis of a world matrix, in degrees.
+float worldAngle(const Mat4& m) {
+    return std::atan2(m.at(1, 0), m.at(0, 0)) * kRadToDeg;
+}
+
+Vec2 worldScale(const Mat4& m) {
+    return {std::hypot(m.at(0, 0), m.at(1, 0)), std::hypot(m.at(0, 1), m.at(1, 1))};
+}
+
+// Box2D wants convex polygons of 3-8 points with some area.
+bool usablePolygon(const std::vector<b2Vec2>& pts) {
+    if (pts.size() < 3 || pts.size() > b2_maxPolygonVertices) return false;
+    float area = 0;
+    int sign = 0;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const b2Vec2 a = pts[i], b = pts[(i + 1) % pts.size()], c = pts[(i + 2) % pts.size()];
+        area += a.x * b.y - b.x * a.y;
+        const float cross = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (s && sign && s != sign) return false;
+        if (s) sign = s;
+    }
+    return std::fabs(area) * 0.5f > 1e-4f;
+}
+}  // namespace
+
+b2Body* PhysicsWorld::b2(const Body2D& b) {
+    return static_cast<b2Body*>(b.body_);
+}
+
+PhysicsWorld::PhysicsWorld() {
+    world_ = std::make_unique<b2World>(b2Vec2(gravity_.x, gravity_.y));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (Body2D* b : bodies_)
+        if (b) b->body_ = nullptr;  // the b2World frees its bodies itself
+}
+
+void PhysicsWorld::setGravity(Vec2 g) {
+    gravity_ = g;
+    world_->SetGravity({g.x, g.y});
+}
+
+// --- registration --------------------------------------------------------------------------
+
+template <class T>
+void PhysicsWorld::compact(std::vector<T*>& list, size_t& holes) {
+    if (!holes) return;
+    size_t out = 0;
+    for (T* t : list) {
+        if (!t) continue;
+        t->listIndex_ = int(out);
+        list[out++] = t;
+    }
+    list.resize(out);
+    holes = 0;
+}
+
+void PhysicsWorld::addCollider(Collider2D& c) {
+    c.listIndex_ = int(colliders_.size());
+    colliders_.push_back(&c);
+    ++colliderCount_;
+}
+
+void PhysicsWorld::removeCollider(Collider2D& c) {
+    if (c.listIndex_ < 0) return;
+    colliders_[size_t(c.listIndex_)] = nullptr;
+    c.listIndex_ = -1;
+    --colliderCount_;
+    ++colliderHoles_;
+}
+
+void PhysicsWorld::addBody(Body2D& b) {
+    b.listIndex_ = int(bodies_.size());
+    bodies_.push_back(&b);
+    ++bodyCount_;
+}
+
+void PhysicsWorld::removeBody(Body2D& b) {
+    if (b.listIndex_ < 0) return;
+    destroyB2Body(b);
+    bodies_[size_t(b.listIndex_)] = nullptr;
+    b.listIndex_ = -1;
+    --bodyCount_;
+    ++bodyHoles_;
+}
+
+void PhysicsWorld::destroyB2Body(Body2D& b) {
+    if (b2Body* body = b2(b)) world_->DestroyBody(body);
+    b.body_ = nullptr;
+}
+
+// --- simulation ----------------------------------------------------------------------------
+
+bool PhysicsWorld::createB2Body(Body2D& b) {
+    Object& o = *b.object();
+    const Mat4& m = o.worldMatrix();
+    const Vec3 pos = m.translationPart();
+    const float angle = worldAngle(m);
+
+    b2BodyDef def;
+    def.type = b.type == Body2D::Type::Static      ? b2_staticBody
+               : b.type == Body2D::Type::Kinematic ? b2_kinematicBody
+                                                   : b2_dynamicBody;
+    def.position.Set(pos.x, pos.y);
+    def.angle = angle / kRadToDeg;
+    def.gravityScale = b.gravityScale;
+    def.linearDamping = b.linearDamping;
+    def.angularDamping = b.angularDamping;
+    def.fixedRotation = b.fixedRotation;
+    if (b.hasPendingVelocity_) def.linearVelocity.Set(b.pendingVelocity_.x, b.pendingVelocity_.y);
+    b2Body* body = world_->CreateBody(&def);
+    b.body_ = body;
+    b.lastPosition_ = pos;
+    b.lastAngle_ = angle;
+
+    const Vec2 s = worldScale(m);
+    b2FixtureDef fix;
+    fix.density = b.density;
+    fix.friction = b.friction;
+    fix.restitution = b.restitution;
+    b2PolygonShape shape;
+    bool haveShape = false;
+    if (const auto* box = o.get<BoxCollider2D>()) {
+        const float hx = box->size.x * s.x * 0.5f, hy = box->size.y * s.y * 0.5f;
+        if (hx > 0 && hy > 0) {
+            shape.SetAsBox(hx, hy, {box->offset.x * s.x, box->offset.y * s.y}, 0);
+            haveShape = true;
+        }
+    } else if (const auto* poly = o.get<PolygonCollider2D>()) {
+        std::vector<b2Vec2> pts;
+        b2Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+        for (Vec2 p : poly->points) {
+            const b2Vec2 q{(p.x + poly->offset.x) * s.x, (p.y + poly->offset.y) * s.y};
+            pts.push_back(q);
+            lo = b2Min(lo, q);
+            hi = b2Max(hi, q);
+        }
+        if (usablePolygon(pts)) {
+            shape.Set(pts.data(), int32(pts.size()));
+            haveShape = true;
+        } else if (hi.x > lo.x && hi.y > lo.y) {
+            // Concave or too many points: its bounding box is close enough for a falling piece.
+            shape.SetAsBox((hi.x - lo.x) * 0.5f, (hi.y - lo.y) * 0.5f, 0.5f * (lo + hi), 0);
+            haveShape = true;
+        }
+    }
+    if (haveShape) {
+        fix.shape = &shape;
+        body->CreateFixture(&fix);
+    }
+    return true;
+}
+
+void PhysicsWorld::syncIn(Body2D& b) {
+    const Mat4& m = b.object()->worldMatrix();
+    const Vec3 pos = m.translationPart();
+    const float angle = worldAngle(m);
+    if (pos.x != b.lastPosition_.x || pos.y != b.lastPosition_.y || angle != b.lastAngle_) {
+        b2(b)->SetTransform({pos.x, pos.y}, angle / kRadToDeg);
+        b2(b)->SetAwake(true);
+        b.lastPosition_ = pos;
+        b.lastAngle_ = angle;
+    }
+}
+
+void PhysicsWorld::syncOut(Body2D& b) {
+    Object& o = *b.object();
+    const b2Vec2 p = b2(b)->GetPosition();
+    const float angle = b2(b)->GetAngle() * kRadToDeg;
+    const Vec3 now = o.worldPosition();
+    o.setWorldPosition({p.x, p.y, now.z});
+    if (!b.fixedRotation) {
+        const float parentAngle = o.parent() ? worldAngle(o.parent()->worldMatrix()) : 0;
+        Vec3 r = o.localRotation();
+        r.z = angle - parentAngle;
+        o.setLocalRotation(r);
+    }
+    // Record what the object now says, so the next step sees no move made by code.
+    b.lastPosition_ = o.worldPosition();
+    b.lastAngle_ = worldAngle(o.worldMatrix());
+}
+
+void PhysicsWorld::step(float dt) {
+    compact(colliders_, colliderHoles_);
+    compact(bodies_, bodyHoles_);
+    if (dt <= 0) return;
+    for (Body2D* b : bodies_) {
+        const Object& o = *b->object();
+        const bool active =
+            b->simulated_ && !b->removed() && o.activeInHierarchy() && !o.destroying();
+        if (!b->body_) {
+            if (!active) continue;
+            createB2Body(*b);
+        }
+        if (b2(*b)->IsEnabled() != active) b2(*b)->SetEnabled(active);
+        if (active) syncIn(*b);
+    }
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    for (Body2D* b : bodies_) {
+        if (b->body_ && b->type == Body2D::Type::Dynamic && b2(*b)->IsEnabled() &&
+            b2(*b)->IsAwake())
+            syncOut(*b);
+    }
+}
+
+// --- queries -------------------------------------------------------------------------------
+
+void PhysicsWorld::overlapPoint(Vec2 p, std::vector<Collider2D*>& out) const {
+    for (Collider2D* c : colliders_)
+        if (c && c->queryable() && c->containsWorldPoint(p)) out.push_back(c);
+}
+
+bool PhysicsWorld::overlapsObject(Vec2 p, const Object& o) const {
+    for (Collider2D* c : colliders_)
+        if (c && c->object() == &o && c->queryable() && c->containsWorldPoint(p)) return true;
+    return false;
+}
+
+}  // namespace velandra

@@ -1,0 +1,66 @@
+// PhysicsWorld: the 2D simulation of one World behind our own interface (Box2D inside), plus
+// the list of live colliders for point-overlap queries. Units are world units; y is up.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+class b2World;
+class b2Body;
+
+namespace velandra {
+
+class Collider2D;
+class Body2D;
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    Vec2 gravity() const { return gravity_; }
+    void setGravity(Vec2 g);
+
+    // Advances the simulation by dt seconds (nothing for dt <= 0). Bodies enter on their first
+    // step, follow objects moved by code, and write dynamic poses back to their objects.
+    void step(float dt);
+
+    // Every queryable collider containing world point p, in the order they went live.
+    void overlapPoint(Vec2 p, std::vector<Collider2D*>& out) const;
+    // Whether one of the colliders containing p belongs to that very object (a collider on
+    // a child does not count).
+    bool overlapsObject(Vec2 p, const class Object& o) const;
+
+    size_t colliderCount() const { return colliderCount_; }
+    size_t bodyCount() const { return bodyCount_; }
+
+private:
+    friend class Collider2D;
+    friend class Body2D;
+    void addCollider(Collider2D& c);
+    void removeCollider(Collider2D& c);
+    void addBody(Body2D& b);
+    void removeBody(Body2D& b);
+    void destroyB2Body(Body2D& b);
+    bool createB2Body(Body2D& b);
+    void syncIn(Body2D& b);
+    void syncOut(Body2D& b);
+    static b2Body* b2(const Body2D& b);
+    template <class T>
+    static void compact(std::vector<T*>& list, size_t& holes);
+
+    std::unique_ptr<b2World> world_;
+    Vec2 gravity_{0, -9.81f};
+    std::vector<Collider2D*> colliders_;  // null = removed
+    std::vector<Body2D*> bodies_;         // null = removed
+    size_t colliderCount_ = 0;
+    size_t bodyCount_ = 0;
+    size_t colliderHoles_ = 0;
+    size_t bodyHoles_ = 0;
+};
+
+}  // namespace velandra
