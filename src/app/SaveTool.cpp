@@ -13,7 +13,7 @@
 
 #include "cards/achieveDat.h"
 #include "cards/cardInfo.h"
-#include "platform/services/GameService.h"
+#include "platform/services/MemorySavedGame.h"
 #include "platform/store/FileStore.h"
 #include "state/a_cloudSave.h"
 #include "state/gmDat.h"
@@ -153,25 +153,6 @@ bool readPayload(const std::string& file, std::vector<uint8_t>& out, std::string
     return true;
 }
 
-// Serves one payload as the cloud's saved game, so an import takes the restore's own road.
-class ServedPayload final : public GameService {
-public:
-    explicit ServedPayload(std::vector<uint8_t> data) : data_(std::move(data)) {}
-    void signIn(Done done) override { done(true); }
-    void reportScore(const std::string&, int64_t) override {}
-    void showLeaderboards() override {}
-    void openSavedGame(const std::string& name, SavedGameConflict, Opened done) override {
-        done(true, SavedGameRef{name});
-    }
-    void commitSavedGame(const SavedGameRef&, std::vector<uint8_t>, Done done) override {
-        done(false);
-    }
-    void readSavedGame(const SavedGameRef&, Read done) override { done(true, data_); }
-
-private:
-    std::vector<uint8_t> data_;
-};
-
 int importPayload(FileStore& store, const std::string& file) {
     std::vector<uint8_t> payload;
     std::string why;
@@ -179,7 +160,8 @@ int importPayload(FileStore& store, const std::string& file) {
         return fail(file + " " + why + "; the save was not changed");
     // As in the game: the start (a first start in an empty folder), then the restore.
     gmDat::init();
-    ServedPayload cloud(std::move(payload));
+    // The file takes the restore's own road, as the cloud's saved game.
+    MemorySavedGame cloud(std::move(payload));
     setGameService(&cloud);
     bool restored = false;
     a_cloudSave::RestoreDataFromCloud([&](bool ok) { restored = ok; });

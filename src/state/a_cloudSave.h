@@ -38,7 +38,7 @@ public:
     // ignored. False, with nothing written, when the payload is shorter.
     static bool payloadApply(std::span<const uint8_t> data);
     // How a transferred game starts once the restore was confirmed to the player: no money, an
-    // empty gauge accruing from now, the money counter jumping, and a save pending.
+    // empty gauge, the accrual stamp saved, the money counter jumping, and a save pending.
     static void restoreSettle();
 
     // The dialog texts of both flows (shown in Japanese in both languages).

@@ -364,7 +364,10 @@ std::string libGame::CommaNum(int64_t num) {
         if (i > 0 && (n - i) % 3 == 0) out += ',';
         out += digits[i];
     }
-    return neg ? "-" + out : out;
+    if (!neg) return out;
+    std::string signedOut = "-";
+    signedOut += out;
+    return signedOut;
 }
 
 // ---- hit tests ----
@@ -428,7 +431,12 @@ void libGame::waitAdvance(float dt) {
 void libGame::log(const std::string&) {}
 
 std::string libGame::logs_cp(const CPoint& pos) {
-    return "[" + shortFloat(pos.x) + " , " + shortFloat(pos.y) + "]";
+    std::string s = "[";
+    s += shortFloat(pos.x);
+    s += " , ";
+    s += shortFloat(pos.y);
+    s += ']';
+    return s;
 }
 
 }  // namespace velandra

@@ -114,6 +114,24 @@ TEST_F(PackAnalytics, UnlockSendsLevelStart) {
     EXPECT_EQ(num(analytics_.events[0], "Kind"), 120);
 }
 
+TEST_F(PackAnalytics, RealUnlockAndPurchasesReport) {
+    ranking().actChg({});
+    cardInfo::packOpen_flgset(GCPACK::P83);
+    EXPECT_EQ(analytics_.kinds(), Kinds{"level_start"});
+    analytics_.events.clear();
+    gmDat::moneyPush(100000, true);
+    cardInfo::buyPack(GCPACK::P83, 1, false, false);
+    EXPECT_EQ(analytics_.kinds(), (Kinds{"my_params", "level_complete"}));
+    EXPECT_EQ(num(analytics_.events[0], "Num"), 3);
+    ASSERT_EQ(game_.scores.size(), 3u);
+    EXPECT_EQ(game_.scores[1], std::make_pair(std::string("local_num"), int64_t(3)));
+    analytics_.events.clear();
+    cardInfo::buyPack(GCPACK::P83, 10, false, false);
+    EXPECT_TRUE(analytics_.events.empty());
+    EXPECT_EQ(game_.scores.size(), 6u);
+    EXPECT_EQ(game_.scores[4], std::make_pair(std::string("local_num"), int64_t(33)));
+}
+
 TEST(JsonLinesAnalytics, OneObjectPerLineInOrder) {
     TempDir dir;
     JsonLinesAnalytics service(dir.path() / JsonLinesAnalytics::FILE_NAME);

@@ -21,8 +21,12 @@ namespace {
 // Far beyond any real save (a full one is about 60 KB); larger is not ours and is not read.
 constexpr off_t kMaxFileBytes = 64 * 1024 * 1024;
 
-std::string errnoText() {
-    return std::strerror(errno);
+// "<what> (<reason of the last system call>)", built by appending (no literal + temporary).
+std::string failure(std::string what) {
+    what += " (";
+    what += std::strerror(errno);
+    what += ')';
+    return what;
 }
 
 enum class FileState { Missing, Sound, Bad };
@@ -36,13 +40,12 @@ ReadResult readPrefs(const std::string& path, PrefMap& out) {
     out.clear();
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0)
-        return errno == ENOENT
-                   ? ReadResult{}
-                   : ReadResult{FileState::Bad, "cannot be examined (" + errnoText() + ")"};
+        return errno == ENOENT ? ReadResult{}
+                               : ReadResult{FileState::Bad, failure("cannot be examined")};
     if (!S_ISREG(st.st_mode)) return {FileState::Bad, "is not a regular file"};
     if (st.st_size > kMaxFileBytes) return {FileState::Bad, "is far too large to be a save"};
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {FileState::Bad, "cannot be opened (" + errnoText() + ")"};
+    if (fd < 0) return {FileState::Bad, failure("cannot be opened")};
     std::string bytes;
     bytes.resize(size_t(st.st_size));
     size_t got = 0;
@@ -118,16 +121,24 @@ std::string setAside(const std::string& path) {
 }  // namespace
 
 std::string FileStore::defaultFolder() {
+    std::string folder;
     const char* xdg = std::getenv("XDG_DATA_HOME");
     // Relative values are to be ignored.
-    if (xdg && xdg[0] == '/') return std::string(xdg) + "/velandra";
-    const char* home = std::getenv("HOME");
-    std::string h = home && home[0] ? home : "";
-    if (h.empty()) {
-        if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) h = pw->pw_dir;
+    if (xdg && xdg[0] == '/') {
+        folder = xdg;
+        folder += "/velandra";
+        return folder;
     }
-    if (h.empty()) h = ".";
-    return h + "/.local/share/velandra";
+    const char* home = std::getenv("HOME");
+    if (home && home[0]) {
+        folder = home;
+    } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) {
+        folder = pw->pw_dir;
+    } else {
+        folder.push_back('.');  // no home at all: the working folder
+    }
+    folder += "/.local/share/velandra";
+    return folder;
 }
 
 FileStore::FileStore(std::string folder, bool quiet)
@@ -156,8 +167,7 @@ void FileStore::load() {
         const std::string moved = setAside(p);
         if (moved.empty()) {
             report_.readOnly = true;
-            problems.push_back(p + " " + problem + " and could not be moved aside (" + errnoText() +
-                               ")");
+            problems.push_back(p + " " + problem + failure(" and could not be moved aside"));
         } else {
             report_.setAside.push_back(problem + ": " + p + " -> " + moved);
             problems.push_back(p + " " + problem + "; it was moved to " + moved);
@@ -232,33 +242,34 @@ bool FileStore::flush() {
         return true;
     }
     if (!makeFolders(folder_)) {
-        lastError_ = "cannot create the folder " + folder_ + " (" + errnoText() + ")";
+        lastError_ = failure("cannot create the folder " + folder_);
         return false;
     }
     const std::string tmp = path(TEMP_NAME);
     const std::string data = PrefFile::serialize(values_);
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        lastError_ = "cannot write " + tmp + " (" + errnoText() + ")";
+        lastError_ = failure("cannot write " + tmp);
         return false;
     }
     const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
-    const std::string writeErr = written ? "" : errnoText();
+    const int writeErr = errno;
     ::close(fd);
     if (!written) {
         ::unlink(tmp.c_str());
-        lastError_ = "cannot write " + tmp + " (" + writeErr + ")";
+        errno = writeErr;
+        lastError_ = failure("cannot write " + tmp);
         return false;
     }
     // The current file becomes the previous generation; at every instant one complete file
     // (current, or previous while the two renames run) holds the last finished flush.
     if (exists(cur) && ::rename(cur.c_str(), path(PREVIOUS_NAME).c_str()) != 0) {
-        lastError_ = "cannot keep the previous save in " + folder_ + " (" + errnoText() + ")";
+        lastError_ = failure("cannot keep the previous save in " + folder_);
         ::unlink(tmp.c_str());
         return false;
     }
     if (::rename(tmp.c_str(), cur.c_str()) != 0) {
-        lastError_ = "cannot replace " + cur + " (" + errnoText() + ")";
+        lastError_ = failure("cannot replace " + cur);
         return false;
     }
     syncFolder(folder_);
