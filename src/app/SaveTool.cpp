@@ -240,8 +240,11 @@ int check(FileStore& store) {
                 id ? "present" : "missing");
     loadSlots();
     const std::vector<std::string> bad = outOfRange();
-    for (const std::string& b : bad)
-        std::printf("out of range: %s\n", b.c_str());
+    // A hostile payload can put every slot out of range: name the first few, count the rest.
+    constexpr size_t kListed = 20;
+    for (size_t i = 0; i < bad.size() && i < kListed; ++i)
+        std::printf("out of range: %s\n", bad[i].c_str());
+    if (bad.size() > kListed) std::printf("out of range: %zu more\n", bad.size() - kListed);
     const bool sound =
         r.source == LoadReport::Source::Current && r.setAside.empty() && !r.readOnly && bad.empty();
     std::printf("%s\n", sound ? "ok" : "problems found");
