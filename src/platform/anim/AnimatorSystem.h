@@ -1,8 +1,9 @@
 // AnimatorSystem: runs the animators of one engine. It advances every live animator with the
 // frame's scaled time in the Animation phase, and lets scenes and templates attach animators:
 //   { "type": "animator", "controller": "button", "speed": 1 }
-// Create it right after the engine and drop it before; animators made while none exists do
-// not play until advanced by hand.
+// Create it right after the engine (before the first scene that names an animator) and drop it
+// before the engine; animators already live when it is made are picked up. Without a system,
+// animators only move when advanced by hand.
 #pragma once
 
 #include <cstddef>
