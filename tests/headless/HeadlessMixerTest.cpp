@@ -104,42 +104,19 @@ TEST(WavLength, ReadsUsableHeadersAndRefusesTheRest) {
         bool ok;
         float seconds;
     };
-    Wav stereo;
-    stereo.channels = 2;
-    stereo.rate = 22050;
-    stereo.frames = 11025;
-    Wav flt;
-    flt.format = 3;
-    flt.bits = 32;
-    flt.frames = 2000;
-    Wav ext;
-    ext.format = 0xFFFE;
-    Wav listFirst;
-    listFirst.extraChunkFirst = true;
-    Wav openSize;
-    openSize.claimedDataSize = 0xFFFFFFFF;  // streamed: the file's end bounds the samples
-    Wav truncated;
-    truncated.truncateTo = 44 + 8000;  // half the samples made it to disk
-    Wav compressed;
-    compressed.format = 2;
-    Wav noRate;
-    noRate.rate = 0;
-    Wav dataFirst;
-    dataFirst.dataBeforeFmt = true;
-    Wav headerOnly;
-    headerOnly.truncateTo = 20;
     const Case cases[] = {
         {"mono PCM", Wav{}, true, 1.0f},
-        {"stereo PCM", stereo, true, 0.5f},
-        {"float", flt, true, 0.25f},
-        {"extensible", ext, true, 1.0f},
-        {"odd chunk before fmt", listFirst, true, 1.0f},
-        {"open data size", openSize, true, 1.0f},
-        {"truncated samples", truncated, true, 0.5f},
-        {"compressed", compressed, false, 0},
-        {"zero rate", noRate, false, 0},
-        {"data before fmt", dataFirst, false, 0},
-        {"cut inside the header", headerOnly, false, 0},
+        {"stereo PCM", Wav{.channels = 2, .rate = 22050, .frames = 11025}, true, 0.5f},
+        {"float", Wav{.format = 3, .bits = 32, .frames = 2000}, true, 0.25f},
+        {"extensible", Wav{.format = 0xFFFE}, true, 1.0f},
+        {"odd chunk before fmt", Wav{.extraChunkFirst = true}, true, 1.0f},
+        // Streamed files leave the size open; the file's end bounds the samples.
+        {"open data size", Wav{.claimedDataSize = 0xFFFFFFFF}, true, 1.0f},
+        {"truncated samples", Wav{.truncateTo = 44 + 8000}, true, 0.5f},  // half on disk
+        {"compressed", Wav{.format = 2}, false, 0},
+        {"zero rate", Wav{.rate = 0}, false, 0},
+        {"data before fmt", Wav{.dataBeforeFmt = true}, false, 0},
+        {"cut inside the header", Wav{.truncateTo = 20}, false, 0},
     };
     TempDir dir;
     for (const Case& c : cases) {

@@ -2,7 +2,6 @@
 #include "platform/headless/HeadlessMixer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
