@@ -10,7 +10,7 @@ namespace velandra {
 
 namespace {
 
-LayoutRect cornerFromCentre(const LayoutRect& r) {
+CRect cornerFromCentre(const CRect& r) {
     return {r.x - r.w / 2, r.y - r.h / 2, r.w, r.h};
 }
 
@@ -52,15 +52,14 @@ void pageRelease(int d, float pos, float size, float pageSize, int& mvp, float& 
 
 }  // namespace
 
-libScroll::libScroll(const LayoutRect& area, LayoutPoint size, LayoutPoint def_p,
-                     std::optional<LayoutPoint> page)
+libScroll::libScroll(const CRect& area, CPoint size, CPoint def_p, std::optional<CPoint> page)
     : act_area(cornerFromCentre(area)), act_pos(def_p), act_size(size), act_page(page) {}
 
-void libScroll::setArea(const LayoutRect& area) {
+void libScroll::setArea(const CRect& area) {
     act_area = cornerFromCentre(area);
 }
 
-void libScroll::setSize(LayoutPoint size) {
+void libScroll::setSize(CPoint size) {
     act_size = size;
     if (act_pos.x < -size.x) act_pos.x = -size.x;
     if (act_pos.y < -size.y) act_pos.y = -size.y;

@@ -5,7 +5,8 @@
 
 #include <optional>
 
-#include "toolkit/LayoutTypes.h"
+#include "toolkit/CPoint.h"
+#include "toolkit/CRect.h"
 
 namespace velandra {
 
@@ -17,14 +18,14 @@ public:
 
     // area: centre and size in layout coordinates. size: scrollable extent per axis (0 or
     // more). def_p: the starting offset. page: page size per axis, none for free scrolling.
-    libScroll(const LayoutRect& area, LayoutPoint size, LayoutPoint def_p,
-              std::optional<LayoutPoint> page = std::nullopt);
+    libScroll(const CRect& area, CPoint size, CPoint def_p,
+              std::optional<CPoint> page = std::nullopt);
 
-    LayoutPoint& getPos() { return act_pos; }
-    void setArea(const LayoutRect& area);
-    void setPos(LayoutPoint pos) { act_pos = pos; }
+    CPoint& getPos() { return act_pos; }
+    void setArea(const CRect& area);
+    void setPos(CPoint pos) { act_pos = pos; }
     // Raises each axis of the offset to -size where it lies below; no other clamping.
-    void setSize(LayoutPoint size);
+    void setSize(CPoint size);
     bool areaTouch() const;
     // A drag or a motion is in progress.
     bool movenow() const { return act_mvp_x != 0 || act_mvp_y != 0 || act_tap; }
@@ -38,16 +39,16 @@ public:
 private:
     void moveAxis(float& pos, int& mvp, float size, float step, float goal) const;
 
-    LayoutRect act_area;  // top-left corner in x, y
-    LayoutPoint act_pos;
-    LayoutPoint act_size;
-    LayoutPoint act_tp;
+    CRect act_area;  // top-left corner in x, y
+    CPoint act_pos;
+    CPoint act_size;
+    CPoint act_tp;
     int act_mvp_x = 0;
     int act_mvp_y = 0;
     bool act_tap = false;
-    std::optional<LayoutPoint> act_page;
-    LayoutPoint act_pmov;
-    LayoutPoint act_pgoal;
+    std::optional<CPoint> act_page;
+    CPoint act_pmov;
+    CPoint act_pgoal;
 };
 
 }  // namespace velandra

@@ -5,16 +5,16 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "toolkit/libGame.h"
 
 namespace velandra {
 
 LayoutMap libTouch::layoutMap() {
-    const TouchDisplay& d = display_;
+    const float left = float(libGame::pHL()), top = float(libGame::pHU());
     // On a phone the surface runs at layout resolution, the safe bands included; the desktop
     // window keeps its own pixel size.
-    if (!isEditor())
-        return {1.0f, float(d.pHL()), float(d.pHU()), float(d.gm_height + 2 * d.safe_height)};
-    return {d.gm_aspect, float(d.pHL()), float(d.pHU()), float(d.sc_height)};
+    if (!isEditor()) return {1.0f, left, top, float(libGame::gm_height + 2 * libGame::safe_height)};
+    return {libGame::gm_aspect, left, top, float(libGame::sc_height)};
 }
 
 tpPhase libTouch::GetPhase(int tno) {
@@ -65,7 +65,7 @@ int libTouch::touchCount() {
     return isEditor() ? 1 : input().touchCount();
 }
 
-bool libTouch::touchCheck(const LayoutRect& r, int tno) {
+bool libTouch::touchCheck(const CRect& r, int tno) {
     const Vec3 p = GetPositionEx(tno);
     return r.x <= p.x && p.x < r.x + r.w && r.y <= p.y && p.y < r.y + r.h;
 }

@@ -5,7 +5,8 @@
 
 #include "platform/core/Math.h"
 #include "platform/input/Input.h"
-#include "toolkit/LayoutTypes.h"
+#include "toolkit/CPoint.h"
+#include "toolkit/CRect.h"
 
 namespace velandra {
 
@@ -20,26 +21,11 @@ enum class tpPhase : int {
     Canceled = 4
 };
 
-// The display metrics the reader converts with (boot's values; defaults are those before
-// boot). They mirror the display fields of the game utilities until the reader reads those.
-struct TouchDisplay {
-    int sc_height = 960;
-    int gm_width = 640;
-    int gm_height = 960;
-    int safe_height = 0;
-    float gm_aspect = 1.5f;
-
-    int pHL() const { return (640 - gm_width) / 2; }
-    int pHU() const { return (960 - gm_height) / 2; }
-};
-
 class libTouch {
 public:
-    static void setDisplay(const TouchDisplay& d) { display_ = d; }
-    static const TouchDisplay& display() { return display_; }
     // Mouse mode: the input layer reports no fingers and the mouse is touch 0.
     static bool isEditor() { return !input().touchMode(); }
-    // How this mode's pixel positions become layout coordinates.
+    // How this mode's pixel positions become layout coordinates (from boot's display metrics).
     static LayoutMap layoutMap();
 
     static tpPhase GetPhase(int tno);
@@ -52,7 +38,7 @@ public:
     static bool touchOn(int tno);
     static int touchCount();
     // Left and top edges inside, right and bottom edges outside.
-    static bool touchCheck(const LayoutRect& r, int tno);
+    static bool touchCheck(const CRect& r, int tno);
 
     // Whether a collider of gobj itself (not of a child) contains the pixel position tpos,
     // seen through the main camera unless coverlay_flg says tpos is a world position already.
@@ -62,7 +48,6 @@ public:
     }
 
 private:
-    static inline TouchDisplay display_;
     // Mouse mode: the mouse at the last press or the last delta query.
     static inline Vec3 bef_pos;
 };

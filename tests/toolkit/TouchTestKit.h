@@ -3,22 +3,36 @@
 #pragma once
 
 #include "platform/headless/ScriptedInput.h"
+#include "toolkit/libGame.h"
 #include "toolkit/libTouch.h"
 
 namespace velandra::test {
 
+// A device screen in pixels with an equal unsafe band top and bottom; {} keeps the metrics
+// from before boot (the 640 x 960 reference).
+struct Screen {
+    int w = 0, h = 0, inset = 0;
+};
+
 class ScriptedTouch {
 public:
-    explicit ScriptedTouch(bool touchMode = true, TouchDisplay display = {},
-                           Vec2 surfacePx = {640, 960})
+    explicit ScriptedTouch(bool touchMode = true, Screen screen = {}, Vec2 surfacePx = {640, 960})
         : in(touchMode, surfacePx) {
         setInput(&in);
-        libTouch::setDisplay(display);
+        libGame::resetGmdisp();
+        if (screen.w > 0) {
+            // Boot's steps: fit the reference, then remove the unsafe bands.
+            const libGame::DispFit fit = libGame::dispFit(float(screen.w), float(screen.h));
+            libGame::setSafeArea(0, float(screen.inset), float(screen.w),
+                                 float(screen.h - 2 * screen.inset));
+            libGame::setGmdisp(screen.w, screen.h, fit.w, fit.h, fit.asp);
+        }
         in.setLayoutMap(libTouch::layoutMap());
     }
     ~ScriptedTouch() {
         setInput(nullptr);
-        libTouch::setDisplay({});
+        libGame::clearSafeArea();
+        libGame::resetGmdisp();
     }
     ScriptedTouch(const ScriptedTouch&) = delete;
     ScriptedTouch& operator=(const ScriptedTouch&) = delete;

@@ -13,23 +13,23 @@ namespace {
 
 using test::ScriptedTouch;
 
-const LayoutRect kWholeScreen{320, 480, 640, 960};  // centre and size
+const CRect kWholeScreen{320, 480, 640, 960};  // centre and size
 
 struct Gesture {
     const char* what;
-    LayoutPoint size;
-    std::optional<LayoutPoint> page;
-    LayoutPoint start;
+    CPoint size;
+    std::optional<CPoint> page;
+    CPoint start;
     std::vector<Vec2> drag;  // layout positions: the press, then one held move a frame
     Vec2 release;            // where the drag ends
     bool lift;               // the finger lifts; otherwise the screen takes the touch away
     // Expected offsets: at the end of the drag, after the release frame, at rest.
-    LayoutPoint dragged, firstStep, rest;
+    CPoint dragged, firstStep, rest;
     int framesToRest;  // loop calls from the release frame to the one that returns true; 0: none
 };
 
 struct Outcome {
-    LayoutPoint dragged, firstStep, rest;
+    CPoint dragged, firstStep, rest;
     int framesToRest = 0;
 };
 
@@ -68,9 +68,9 @@ Outcome run(const Gesture& g) {
 }
 
 TEST(ScrollGesture, DragReleaseAndMotion) {
-    const LayoutPoint tall{0, 5000};
-    const LayoutPoint pages{640, 0};
-    const LayoutPoint strip{1920, 0};
+    const CPoint tall{0, 5000};
+    const CPoint pages{640, 0};
+    const CPoint strip{1920, 0};
     // clang-format off
     const Gesture cases[] = {
         // Free scrolling down a tall list (y only).
@@ -208,10 +208,8 @@ TEST(ScrollArea, APressStopsAMotionAtOnce) {
 }
 
 TEST(ScrollArea, MouseDragsMoveInLayoutUnits) {
-    TouchDisplay window;  // a 1280 x 1920 window: two pixels per layout unit
-    window.sc_height = 1920;
-    window.gm_aspect = 0.5f;
-    ScriptedTouch t(false, window, {1280, 1920});
+    // A 1280 x 1920 window: two pixels per layout unit.
+    ScriptedTouch t(false, test::Screen{1280, 1920, 0}, {1280, 1920});
     libScroll s(kWholeScreen, {0, 5000}, {0, 0});
     t.in.down({600, 1000});
     t.frame();
@@ -229,13 +227,13 @@ TEST(ScrollArea, SetSizeRaisesTheOffsetSetPosAndSetAreaDoNotClamp) {
     ScriptedTouch t;
     libScroll s(kWholeScreen, {0, 1000}, {0, -900});
     s.setSize({0, 500});
-    EXPECT_EQ(s.getPos(), LayoutPoint(0, -500));
+    EXPECT_EQ(s.getPos(), CPoint(0, -500));
     s.setSize({0, 800});
-    EXPECT_EQ(s.getPos(), LayoutPoint(0, -500));
+    EXPECT_EQ(s.getPos(), CPoint(0, -500));
     s.setPos({0, 40});
-    EXPECT_EQ(s.getPos(), LayoutPoint(0, 40));
+    EXPECT_EQ(s.getPos(), CPoint(0, 40));
     s.getPos().y = -10;  // the live offset
-    EXPECT_EQ(s.getPos(), LayoutPoint(0, -10));
+    EXPECT_EQ(s.getPos(), CPoint(0, -10));
     s.setArea({100, 100, 20, 20});
     t.down({95, 95});
     t.frame();

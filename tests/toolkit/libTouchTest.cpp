@@ -12,23 +12,13 @@ namespace {
 
 using test::ScriptedTouch;
 
-// Boot's metrics for a screen: asp 960 / h when it is wider than 2:3, else 640 / w.
-TouchDisplay displayFor(int scw, int sch, int safe) {
-    const float asp = float(sch) / float(scw) < 1.5f ? 960.0f / float(sch) : 640.0f / float(scw);
-    TouchDisplay d;
-    d.sc_height = sch;
-    d.gm_width = int(float(scw) * asp);
-    d.safe_height = int(float(safe) * asp);
-    d.gm_height = int(float(sch) * asp) - 2 * d.safe_height;
-    d.gm_aspect = asp;
-    return d;
-}
+using test::Screen;
 
 TEST(TouchPosition, LayoutCoordinatesFollowTheDisplayMetrics) {
     struct Case {
         const char* what;
         bool touchMode;
-        TouchDisplay display;
+        Screen display;
         Vec2 px;
         Vec2 layout;
     } cases[] = {
@@ -36,18 +26,18 @@ TEST(TouchPosition, LayoutCoordinatesFollowTheDisplayMetrics) {
         {"reference, bottom-right", true, {}, {640, 0}, {640, 960}},
         {"reference, inside", true, {}, {100, 900}, {100, 60}},
         // 1080 x 1920 renders 640 x 1137: the area reaches 88 units above the reference.
-        {"tall phone, top", true, displayFor(1080, 1920, 0), {320, 1137}, {320, -88}},
-        {"tall phone, bottom", true, displayFor(1080, 1920, 0), {0, 0}, {0, 1049}},
+        {"tall phone, top", true, Screen{1080, 1920, 0}, {320, 1137}, {320, -88}},
+        {"tall phone, bottom", true, Screen{1080, 1920, 0}, {0, 0}, {0, 1049}},
         // Insets of 132 px remove a 75-unit band top and bottom; the surface keeps them.
-        {"notched phone, top", true, displayFor(1125, 2436, 132), {0, 1385}, {0, -137}},
-        {"notched phone, bottom", true, displayFor(1125, 2436, 132), {0, 0}, {0, 1248}},
+        {"notched phone, top", true, Screen{1125, 2436, 132}, {0, 1385}, {0, -137}},
+        {"notched phone, bottom", true, Screen{1125, 2436, 132}, {0, 0}, {0, 1248}},
         // 1536 x 2048 renders 720 x 960: 40 units on either side of the reference.
-        {"tablet, top-left", true, displayFor(1536, 2048, 0), {0, 960}, {-40, 0}},
-        {"tablet, bottom-right", true, displayFor(1536, 2048, 0), {720, 0}, {680, 960}},
+        {"tablet, top-left", true, Screen{1536, 2048, 0}, {0, 960}, {-40, 0}},
+        {"tablet, bottom-right", true, Screen{1536, 2048, 0}, {720, 0}, {680, 960}},
         // The desktop window keeps its pixels: 1280 x 1920 is two pixels per unit.
-        {"window, centre", false, displayFor(1280, 1920, 0), {640, 960}, {320, 480}},
-        {"window, top-left", false, displayFor(1280, 1920, 0), {0, 1920}, {0, 0}},
-        {"window 1080 wide", false, displayFor(1080, 1920, 0), {1080, 0}, {640, 1049.7778f}},
+        {"window, centre", false, Screen{1280, 1920, 0}, {640, 960}, {320, 480}},
+        {"window, top-left", false, Screen{1280, 1920, 0}, {0, 1920}, {0, 0}},
+        {"window 1080 wide", false, Screen{1080, 1920, 0}, {1080, 0}, {640, 1049.7778f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,7 +58,7 @@ TEST(TouchPosition, ScriptedLayoutPointsReadBack) {
     for (bool touchMode : {true, false}) {
         for (auto [w, h, safe] : {std::tuple{1080, 1920, 0}, {1125, 2436, 132}, {1536, 2048, 0}}) {
             SCOPED_TRACE(testing::Message() << w << "x" << h << (touchMode ? " touch" : " mouse"));
-            ScriptedTouch t(touchMode, displayFor(w, h, safe), {float(w), float(h)});
+            ScriptedTouch t(touchMode, Screen{w, h, safe}, {float(w), float(h)});
             const float tolerance = touchMode ? 0 : 1e-4f;
             for (float x = -40; x <= 680; x += 37.5f) {
                 for (float y = -137; y <= 1100; y += 61.25f) {
@@ -186,7 +176,7 @@ TEST(TouchPhases, ScriptedEventsOfOneFingerTakeOneFrameEach) {
 
 TEST(TouchCheck, LeftAndTopEdgesAreInsideRightAndBottomOutside) {
     ScriptedTouch t(true);
-    const LayoutRect r{100, 200, 50, 40};
+    const CRect r{100, 200, 50, 40};
     const std::pair<Vec2, bool> cases[] = {
         {{100, 200}, true},  {{149.5f, 239.5f}, true}, {{150, 220}, false},
         {{120, 240}, false}, {{99.5f, 220}, false},    {{120, 199.5f}, false},
