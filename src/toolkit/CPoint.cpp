@@ -39,23 +39,23 @@ CPoint& CPoint::mul(float scalar) {
     return *this;
 }
 
-CPoint CPoint::vec2(const CVec2& vec) {
+CPoint CPoint::vec2(const Vec2& vec) {
     return CPoint(vec.x, vec.y);
 }
 
-CPoint CPoint::vec3(const CVec3& vec) {
+CPoint CPoint::vec3(const Vec3& vec) {
     return CPoint(vec.x, vec.y);
 }
 
-CVec3 CPoint::vec3(const CPoint& other) {
-    return CVec3{other.x, other.y, 0.0f};
+Vec3 CPoint::vec3(const CPoint& other) {
+    return Vec3{other.x, other.y, 0.0f};
 }
 
 CPoint CPoint::changer(float x, float y) {
     return CPoint(x + HALF_W, HALF_H - y);
 }
 
-CPoint CPoint::changer(const CVec3& vec) {
+CPoint CPoint::changer(const Vec3& vec) {
     return changer(vec.x, vec.y);
 }
 
@@ -67,11 +67,11 @@ CPoint CPoint::center(const CPoint& other) {
     return center(other.x, other.y);
 }
 
-CVec3 CPoint::vcenter(float x, float y) {
-    return CVec3{x - HALF_W, HALF_H - y, 0.0f};
+Vec3 CPoint::vcenter(float x, float y) {
+    return Vec3{x - HALF_W, HALF_H - y, 0.0f};
 }
 
-CVec3 CPoint::vcenter(const CPoint& other) {
+Vec3 CPoint::vcenter(const CPoint& other) {
     return vcenter(other.x, other.y);
 }
 

@@ -2,10 +2,17 @@
 // between layout (top-left, y down) and centred (y up) coordinates.
 #pragma once
 
+#include "platform/core/Math.h"
 #include "toolkit/CRect.h"
-#include "toolkit/CVec.h"
 
 namespace velandra {
+
+// Any vector type with float-convertible x and y members.
+template <class V>
+concept XYVector = requires(const V& v) {
+    float(v.x);
+    float(v.y);
+};
 
 class CPoint {
 public:
@@ -34,19 +41,19 @@ public:
     CPoint& sub(const CPoint& other);
     CPoint& mul(float scalar);
 
-    static CPoint vec2(const CVec2& vec);
-    static CPoint vec3(const CVec3& vec);
+    static CPoint vec2(const Vec2& vec);
+    static CPoint vec3(const Vec3& vec);
     // The 3D vector (other.x, other.y, 0).
-    static CVec3 vec3(const CPoint& other);
+    static Vec3 vec3(const CPoint& other);
     // Centred -> layout: (x + 320, 480 - y).
     static CPoint changer(float x, float y);
-    static CPoint changer(const CVec3& vec);
+    static CPoint changer(const Vec3& vec);
     // Layout -> centred: (x - 320, 480 - y).
     static CPoint center(float x, float y);
     static CPoint center(const CPoint& other);
     // Layout -> centred as a 3D vector (x - 320, 480 - y, 0).
-    static CVec3 vcenter(float x, float y);
-    static CVec3 vcenter(const CPoint& other);
+    static Vec3 vcenter(float x, float y);
+    static Vec3 vcenter(const CPoint& other);
 
     constexpr bool operator==(const CPoint&) const = default;
 };

@@ -5,7 +5,7 @@
 
 namespace velandra {
 
-CRect CRect::changer(const CVec3& vec, float w, float h) {
+CRect CRect::changer(const Vec3& vec, float w, float h) {
     return CRect(vec.x + CPoint::HALF_W, CPoint::HALF_H - vec.y, w, h);
 }
 

@@ -2,7 +2,7 @@
 // areas, with the conversions between layout (top-left, y down) and centred (y up) coordinates.
 #pragma once
 
-#include "toolkit/CVec.h"
+#include "platform/core/Math.h"
 
 namespace velandra {
 
@@ -21,7 +21,7 @@ public:
     constexpr CRect& operator=(const CRect&) = default;
 
     // Centred -> layout: (vec.x + 320, 480 - vec.y, w, h).
-    static CRect changer(const CVec3& vec, float w, float h);
+    static CRect changer(const Vec3& vec, float w, float h);
     // Layout -> centred: (x - 320, 480 - y, w, h).
     static CRect center(float x, float y, float w, float h);
     static CRect center(const CRect& other);
