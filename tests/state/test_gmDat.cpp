@@ -274,6 +274,15 @@ TEST_F(GmDatTest, EffectsPlayTheirClips) {
     EXPECT_EQ(sink_.se[3].first, "i_make3");
     EXPECT_EQ(rng.asked, (std::vector<int>{5, 5, 3, 3}));
 
+    // A generator out of its contract still picks one of the clips.
+    QueueRng wild({99, -7});
+    libGame::setRng(&wild);
+    G::sePush(GMSE::i_touch);
+    G::sePush(GMSE::i_make);
+    ASSERT_EQ(sink_.se.size(), 6u);
+    EXPECT_EQ(sink_.se[4].first, "i_touch5");
+    EXPECT_EQ(sink_.se[5].first, "i_make1");
+
     G::bgmPush(true);
     G::bgmPush(false);
     EXPECT_EQ(sink_.bgm, (std::vector<std::pair<std::string, float>>{{"bgm_menu", 3.0f},
