@@ -78,7 +78,8 @@ void gmDat::resetTransient() {
 
 void gmDat::init() {
     resetTransient();
-    if (libSave::dataInit(OTHERD_MAX, TIME_DAT_MAX) == 1) {
+    const bool firstRun = libSave::dataInit(OTHERD_MAX, TIME_DAT_MAX) == 1;
+    if (firstRun) {
         dataInit();
         otherdSet(OTHERD_VERSION, NOW_VERSION_THIS);
     }
@@ -90,7 +91,13 @@ void gmDat::init() {
     clampSlot(OTHERD_MY_MONEY, 0, MONEY_MAX);
     clampSlot(OTHERD_STORM_MAX, STORM_FIRST_NUM + STORM_BASE_ADD, STORM_ALL_MAX + STORM_BASE_ADD);
     clampSlot(OTHERD_STORM_NOW, 0, otherdGet(OTHERD_STORM_MAX));
-    if (otherdGet(OTHERD_VERSION) != 0) return;
+    // The store keeps writes in memory until a flush, so both the defaults and the migration are
+    // flushed here: lost defaults would come back as an empty save already marked initialised,
+    // and a lost migration would run (and pay its bonus) again.
+    if (otherdGet(OTHERD_VERSION) != 0) {
+        if (firstRun) dataSave();
+        return;
+    }
     const int64_t held = int64_t(otherdGet(OTHERD_MY_MONEY)) + otherdGet(OTHERD_USE_MONEY);
     const int64_t bound = int64_t(MIGRATE_ALLOWANCE) +
                           int64_t(MIGRATE_PER_STONE) * otherdGet(OTHERD_GET_STONE) +
@@ -108,6 +115,7 @@ void gmDat::init() {
         out_data_flg = true;
     }
     otherdSet(OTHERD_VERSION, NOW_VERSION_THIS);
+    dataSave();
 }
 
 void gmDat::dataInit() {

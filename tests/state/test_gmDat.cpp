@@ -1,10 +1,13 @@
 // Game-state rules: first run, migration, gauge capacity and accrual, the video offer, money,
 // volumes, effects, and saves holding values no rule would write.
 #include <climits>
+#include <utility>
+#include <vector>
 
 #include "StateFixture.h"
 #include "cards/achieveDat.h"
 #include "cards/cardInfo.h"
+#include "platform/store/FileStore.h"
 
 namespace velandra::testing {
 namespace {
@@ -84,6 +87,54 @@ TEST_F(GmDatTest, OldSaveAtOrAboveTheBoundIsResetInPartOnce) {
     EXPECT_FALSE(G::out_data_flg);
     EXPECT_EQ(G::moneyGet(), 50);
     EXPECT_EQ(cardInfo::mycnumGet(5), 2);
+}
+
+// The store writes its file only at a flush. A process killed right after the start (before any
+// screen change flushed) must find the same save at the next start, not a half-made one.
+TEST_F(GmDatTest, FirstRunAndMigrationReachDiskAtStart) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, int>> before;  // flushed by an earlier release; empty: none
+        int money;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"first run", {}, 3001, false},
+        {"old save given the bonus", {{G::OTHERD_MY_MONEY, 500}}, 500 + 10007, false},
+        {"old save reset", {{G::OTHERD_MY_MONEY, G::MIGRATE_ALLOWANCE}}, 0, true},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        if (!c.before.empty()) {
+            FileStore old(dir.path(), true);
+            old.setInt(libSave::KEY_DATA_INIT, 1);
+            for (const auto& [ono, v] : c.before)
+                old.setInt(libSave::otherKey(ono), v);
+            ASSERT_TRUE(old.flush());
+        }
+        {
+            FileStore killed(dir.path(), true);
+            libSave::setStore(&killed);
+            gmDat::init();
+            EXPECT_EQ(G::moneyGet(), c.money) << c.what;
+            EXPECT_EQ(G::out_data_flg, c.notice) << c.what;
+            libSave::setStore(&store_);
+        }
+        FileStore next(dir.path(), true);
+        libSave::setStore(&next);
+        gmDat::init();
+        EXPECT_EQ(G::moneyGet(), c.money) << c.what << ": the next start";
+        EXPECT_FALSE(G::out_data_flg) << c.what << ": the notice shows once";
+        EXPECT_EQ(slot(G::OTHERD_VERSION), 1) << c.what;
+        EXPECT_EQ(slot(G::OTHERD_OUTDATA), c.notice ? 1 : 0) << c.what;
+        if (c.before.empty()) {
+            EXPECT_EQ(slot(G::OTHERD_SE), 5);
+            EXPECT_EQ(slot(G::OTHERD_BGM), 5);
+            EXPECT_EQ(slot(G::OTHERD_REWARDFLG), 1);
+            EXPECT_EQ(slot(G::OTHERD_STORM_MAX), 73000);
+        }
+        libSave::setStore(&store_);
+    }
 }
 
 TEST_F(GmDatTest, CapacityFollowsCardsAndAchievements) {
