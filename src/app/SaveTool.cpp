@@ -166,7 +166,7 @@ int importPayload(FileStore& store, const std::string& file) {
     bool restored = false;
     a_cloudSave::RestoreDataFromCloud([&](bool ok) { restored = ok; });
     setGameService(nullptr);
-    if (!restored) return fail(file + " could not be applied; the save was not changed");
+    if (!restored) return fail(file + " could not be applied; the save keeps what it held before the import");
     // The transferred game's empty gauge fills from now, not from the old stamp.
     libSave::timeReset(gmDat::T_SPAN_STONE);
     a_cloudSave::restoreSettle();
