@@ -2,6 +2,12 @@
 // that hold them without overlap.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
 #include <map>
 
 #include "BakedFiles.h"
@@ -115,6 +121,58 @@ TEST_F(AtlasFixture, PagesCarryNoTimeStamp) {
         for (const std::string& chunk : pngChunks(bakedDir() / "img" / p.get<std::string>()))
             EXPECT_TRUE(chunk != "tIME" && chunk != "tEXt" && chunk != "zTXt" && chunk != "iTXt")
                 << chunk;
+    }
+}
+
+// What the eye takes in at a glance: the mean colour and how colourful the picture is (mean
+// chroma, so that a rainbow does not average away into grey), over its covered pixels.
+std::array<double, 4> look(cairo_surface_t* page, int x0, int y0, int w, int h) {
+    const unsigned char* data = cairo_image_surface_get_data(page);
+    const int stride = cairo_image_surface_get_stride(page);
+    double r = 0, g = 0, b = 0, chroma = 0, a = 0;
+    for (int y = y0; y < y0 + h; ++y) {
+        for (int x = x0; x < x0 + w; ++x) {
+            uint32_t p;
+            std::memcpy(&p, data + size_t(y) * stride + size_t(x) * 4, 4);
+            const double al = (p >> 24) / 255.0;
+            // premultiplied, so already weighted by coverage
+            const double pr = ((p >> 16) & 255) / 255.0, pg = ((p >> 8) & 255) / 255.0,
+                         pb = (p & 255) / 255.0;
+            r += pr;
+            g += pg;
+            b += pb;
+            chroma += std::max({pr, pg, pb}) - std::min({pr, pg, pb});
+            a += al;
+        }
+    }
+    return {r / a, g / a, b / a, chroma / a};
+}
+
+TEST_F(AtlasFixture, RarityTilesLookApart) {
+    const char* tiles[] = {"list_card_1normal", "list_card_2rare", "list_card_3sr",
+                           "list_card_4ss",     "list_card_5sss",  "list_card_6secret_01_83"};
+    std::map<int, cairo_surface_t*> pages;
+    std::vector<std::array<double, 4>> looks;
+    for (const char* name : tiles) {
+        const json& e = index["sprites"][name];
+        const int page = e["page"];
+        if (!pages.count(page)) {
+            const std::string file =
+                (bakedDir() / "img" / index["pages"][size_t(page)].get<std::string>()).string();
+            pages[page] = cairo_image_surface_create_from_png(file.c_str());
+            ASSERT_EQ(cairo_surface_status(pages[page]), CAIRO_STATUS_SUCCESS) << file;
+        }
+        looks.push_back(look(pages[page], e["x"], e["y"], e["w"], e["h"]));
+    }
+    for (auto& [n, s] : pages)
+        cairo_surface_destroy(s);
+    for (size_t i = 0; i < looks.size(); ++i) {
+        for (size_t j = i + 1; j < looks.size(); ++j) {
+            double d = 0;
+            for (int k = 0; k < 4; ++k)
+                d += (looks[i][k] - looks[j][k]) * (looks[i][k] - looks[j][k]);
+            EXPECT_GT(std::sqrt(d), 0.12) << tiles[i] << " and " << tiles[j] << " look alike";
+        }
     }
 }
 

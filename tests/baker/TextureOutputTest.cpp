@@ -1,14 +1,10 @@
-// The 3D card and pack content: the material set in field order, the textures it names, the
-// model sizes, and rarities that stay apart by colour.
+// The 3D card and pack content: the material set in field order, the textures it names and
+// the model sizes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "BakedFiles.h"
-#include "baker/Recipes.h"
-#include "baker/SvgRenderer.h"
 
 namespace velandra::bakertest {
 namespace {
@@ -68,52 +64,6 @@ TEST(TextureOutput, ModelsGiveCardAndPackSizes) {
     EXPECT_NEAR(m["card"]["width"].get<double>() / m["card"]["height"].get<double>(), 0.6875, 0.01);
     EXPECT_DOUBLE_EQ(m["pack"]["width"].get<double>(), 0.344);
     EXPECT_DOUBLE_EQ(m["pack"]["height"].get<double>(), 0.512);
-}
-
-// What the eye takes in at a glance: the mean colour and how colourful the picture is (mean
-// chroma, so a rainbow does not average away into grey), weighted by coverage.
-std::array<double, 4> look(const baker::Image& img) {
-    double r = 0, g = 0, b = 0, chroma = 0, a = 0;
-    for (uint32_t p : img.px) {
-        const double al = (p >> 24) / 255.0;
-        if (al <= 0) continue;
-        const double pr = ((p >> 16) & 255) / 255.0, pg = ((p >> 8) & 255) / 255.0,
-                     pb = (p & 255) / 255.0;  // premultiplied, so already weighted
-        r += pr;
-        g += pg;
-        b += pb;
-        chroma += std::max({pr, pg, pb}) - std::min({pr, pg, pb});
-        a += al;
-    }
-    return {r / a, g / a, b / a, chroma / a};
-}
-
-TEST(TextureOutput, RarityTilesAreFarApartInColour) {
-    baker::ArtRecipes art;
-    std::string error;
-    ASSERT_TRUE(baker::loadArtRecipes((contentDir() / "art").string(), art, error)) << error;
-    const char* tiles[] = {"list_card_1normal", "list_card_2rare", "list_card_3sr",
-                           "list_card_4ss",     "list_card_5sss",  "list_card_6secret_01_83"};
-    std::vector<std::array<double, 4>> means;
-    baker::SvgRenderer renderer;
-    for (const char* name : tiles) {
-        const baker::PictureRecipe* recipe = nullptr;
-        for (const baker::PictureRecipe& r : art.pictures)
-            if (r.name == name && r.output == baker::Output::Atlas) recipe = &r;
-        ASSERT_NE(recipe, nullptr) << name;
-        baker::Image img;
-        ASSERT_TRUE(renderer.render(*recipe, img, error)) << error;
-        means.push_back(look(img));
-    }
-    for (size_t i = 0; i < means.size(); ++i) {
-        for (size_t j = i + 1; j < means.size(); ++j) {
-            double d = 0;
-            for (int k = 0; k < 4; ++k)
-                d += (means[i][k] - means[j][k]) * (means[i][k] - means[j][k]);
-            d = std::sqrt(d);
-            EXPECT_GT(d, 0.12) << tiles[i] << " and " << tiles[j] << " look alike: " << d;
-        }
-    }
 }
 
 }  // namespace
