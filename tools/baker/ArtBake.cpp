@@ -97,6 +97,9 @@ bool bakeAtlas(const ArtRecipes& art, const std::string& outDir, std::string& er
 
     const fs::path imgDir = fs::path(outDir) / "img";
     fs::create_directories(imgDir);
+    // Pages of an earlier, larger atlas must not linger next to the new index.
+    for (const auto& e : fs::directory_iterator(imgDir))
+        if (e.path().filename().string().rfind("gameparts_", 0) == 0) fs::remove(e.path());
     ordered_json index;
     index["pages"] = ordered_json::array();
     for (int p = 0; p < pageCount; ++p)
@@ -128,6 +131,7 @@ bool bakeAtlas(const ArtRecipes& art, const std::string& outDir, std::string& er
 bool bakeTextures(const ArtRecipes& art, const std::string& artDir, const std::string& outDir,
                   std::string& error) {
     const fs::path texDir = fs::path(outDir) / "textures";
+    fs::remove_all(texDir);  // a renamed texture must not linger
     fs::create_directories(texDir);
     std::vector<const PictureRecipe*> list;
     for (const PictureRecipe& r : art.pictures)

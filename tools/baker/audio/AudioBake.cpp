@@ -339,6 +339,8 @@ bool bakeAudio(const std::string& audioDir, const std::string& outDir, std::stri
     std::vector<Clip> clips;
     if (!synthesiseClips(audioDir, clips, error)) return false;
     const fs::path root = fs::path(outDir) / "Audio";
+    fs::remove_all(root / "BGM");  // a renamed clip must not linger
+    fs::remove_all(root / "SE");
     fs::create_directories(root / "BGM");
     fs::create_directories(root / "SE");
     ordered_json index;
