@@ -3,7 +3,7 @@
 //   velandra_baker --content DIR --contact-sheet OUT.png [--textures]
 #include <chrono>
 #include <cstdio>
-#include <cstring>
+#include <exception>
 #include <string>
 
 #include "baker/ArtBake.h"
@@ -32,7 +32,9 @@ int fail(const std::string& error) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     std::string content, out, only, sheet;
     bool sheetTextures = false;
     for (int i = 1; i < argc; ++i) {
@@ -75,4 +77,16 @@ int main(int argc, char** argv) {
             .count();
     std::printf("velandra_baker: %s done in %.0f ms\n", only.empty() ? "all" : only.c_str(), ms);
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // A recipe value of the wrong JSON type surfaces as an exception from the JSON reader; a
+    // build step should then say what went wrong rather than abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        return fail(std::string("bad recipe: ") + e.what());
+    }
 }

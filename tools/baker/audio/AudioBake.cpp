@@ -281,10 +281,17 @@ bool synthesiseClips(const std::string& audioDir, std::vector<Clip>& out, std::s
         workers.emplace_back([&] {
             for (size_t i = next++; i < jobs.size(); i = next++) {
                 const Job& j = jobs[i];
-                if (!j.musicFile.empty())
-                    buildMusic(j.musicFile, j.recipe, out[i], errors[i]);
-                else
-                    buildEffect(j.effectName, j.recipe, j.seed, out[i], errors[i]);
+                // A value of the wrong JSON type throws; it must not escape the thread.
+                try {
+                    if (!j.musicFile.empty())
+                        buildMusic(j.musicFile, j.recipe, out[i], errors[i]);
+                    else
+                        buildEffect(j.effectName, j.recipe, j.seed, out[i], errors[i]);
+                } catch (const std::exception& e) {
+                    errors[i] = (j.musicFile.empty() ? "effects.json: " + j.effectName
+                                                     : j.musicFile.filename().string()) +
+                                ": " + e.what();
+                }
             }
         });
     }
