@@ -4,7 +4,6 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -12,10 +11,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <thread>
 
 #include "baker/AtlasPacker.h"
 #include "baker/Image.h"
+#include "baker/JsonFile.h"
+#include "baker/Parallel.h"
 #include "baker/SvgRenderer.h"
 
 namespace velandra::baker {
@@ -29,16 +29,6 @@ bool writeText(const fs::path& path, const std::string& text, std::string& error
     out << text;
     if (!out) error = path.string() + ": cannot be written";
     return bool(out);
-}
-
-bool readJson(const fs::path& path, ordered_json& out, std::string& error) {
-    std::ifstream in(path);
-    out = in ? ordered_json::parse(in, nullptr, false) : ordered_json();
-    if (!in || out.is_discarded()) {
-        error = path.string() + ": missing or not valid JSON";
-        return false;
-    }
-    return true;
 }
 
 // "#RRGGBB" or "#RRGGBBAA" to four floats 0-1; false when malformed.
@@ -55,31 +45,17 @@ bool parseColour(const std::string& s, ordered_json& out) {
     return true;
 }
 
-// Renders the pictures on a few threads, each with its own renderer (and librsvg handles);
-// every picture depends only on its recipe, so the result is the same in any order.
+// Renders the pictures side by side; each depends only on its recipe.
 bool renderAll(const std::vector<const PictureRecipe*>& list, std::vector<Image>& images,
                std::string& error) {
     images.assign(list.size(), Image());
-    std::vector<std::string> errors(list.size());
-    std::atomic<size_t> next{0};
-    const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> workers;
-    for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back([&] {
+    return runParallel(
+        list.size(),
+        [&](size_t i, std::string& err) {
             SvgRenderer renderer;
-            for (size_t i = next++; i < list.size(); i = next++)
-                renderer.render(*list[i], images[i], errors[i]);
-        });
-    }
-    for (std::thread& w : workers)
-        w.join();
-    for (const std::string& e : errors) {
-        if (!e.empty()) {
-            error = e;
-            return false;
-        }
-    }
-    return true;
+            renderer.render(*list[i], images[i], err);
+        },
+        error);
 }
 
 }  // namespace
@@ -149,7 +125,7 @@ bool bakeTextures(const ArtRecipes& art, const std::string& artDir, const std::s
     }
 
     ordered_json recipe;
-    if (!readJson(fs::path(artDir) / "materials.json", recipe, error)) return false;
+    if (!readJsonFile(fs::path(artDir) / "materials.json", recipe, error)) return false;
     auto texturePath = [&](const std::string& name, ordered_json& out) {
         if (name.empty()) {
             out = nullptr;
@@ -190,7 +166,7 @@ bool bakeTextures(const ArtRecipes& art, const std::string& artDir, const std::s
         index["fields"].push_back(f);
     }
     ordered_json models;
-    if (!readJson(fs::path(artDir) / "models.json", models, error)) return false;
+    if (!readJsonFile(fs::path(artDir) / "models.json", models, error)) return false;
     return writeText(fs::path(outDir) / "models.json", models.dump(1) + "\n", error) &&
            writeText(fs::path(outDir) / "textures.json", index.dump(1) + "\n", error);
 }

@@ -1,6 +1,8 @@
 // Loading and checking of the picture recipe tables.
 #include "baker/Recipes.h"
 
+#include "baker/JsonFile.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,20 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-bool readJson(const fs::path& path, json& out, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
-        error = path.string() + ": cannot be read";
-        return false;
-    }
-    out = json::parse(in, nullptr, false);
-    if (out.is_discarded()) {
-        error = path.string() + ": not valid JSON";
-        return false;
-    }
-    return true;
-}
 
 std::string scalarText(const json& v) {
     if (v.is_string()) return v.get<std::string>();
@@ -47,8 +35,8 @@ void mergeParams(const json& obj, Params& into, const std::set<std::string>& ski
 bool loadArtRecipes(const std::string& artDir, ArtRecipes& out, std::string& error) {
     const fs::path dir(artDir);
     json names, styles;
-    if (!readJson(dir / "names.json", names, error)) return false;
-    if (!readJson(dir / "styles.json", styles, error)) return false;
+    if (!readJsonFile(dir / "names.json", names, error)) return false;
+    if (!readJsonFile(dir / "styles.json", styles, error)) return false;
     if (!names.contains("sprites") || !names["sprites"].is_array()) {
         error = (dir / "names.json").string() + ": needs an array \"sprites\"";
         return false;
@@ -67,7 +55,7 @@ bool loadArtRecipes(const std::string& artDir, ArtRecipes& out, std::string& err
     out.pictures.clear();
     for (const fs::path& f : families) {
         json fam;
-        if (!readJson(f, fam, error)) return false;
+        if (!readJsonFile(f, fam, error)) return false;
         const std::string where = f.filename().string();
         const std::string famTemplate = fam.value("template", "");
         const Output output =

@@ -2,14 +2,14 @@
 #include "baker/audio/AudioBake.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <thread>
 
+#include "baker/JsonFile.h"
+#include "baker/Parallel.h"
 #include "baker/audio/Synth.h"
 
 namespace velandra::baker {
@@ -18,16 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 using nlohmann::ordered_json;
-
-bool readJson(const fs::path& path, ordered_json& out, std::string& error) {
-    std::ifstream in(path);
-    out = in ? ordered_json::parse(in, nullptr, false) : ordered_json();
-    if (!in || out.is_discarded()) {
-        error = path.string() + ": missing or not valid JSON";
-        return false;
-    }
-    return true;
-}
 
 bool frequencyOf(const ordered_json& v, double& hz) {
     if (v.is_number()) {
@@ -252,7 +242,7 @@ bool synthesiseClips(const std::string& audioDir, std::vector<Clip>& out, std::s
         if (e.path().extension() == ".json") music.push_back(e.path());
     std::sort(music.begin(), music.end());
     ordered_json effects;
-    if (!readJson(dir / "effects.json", effects, error)) return false;
+    if (!readJsonFile(dir / "effects.json", effects, error)) return false;
 
     // Every clip is independent of the others, so they are made side by side; each keeps its
     // own seed, so the result does not depend on the order the threads finish in.
@@ -266,44 +256,30 @@ bool synthesiseClips(const std::string& audioDir, std::vector<Clip>& out, std::s
     for (const fs::path& f : music) {
         Job j;
         j.musicFile = f;
-        if (!readJson(f, j.recipe, error)) return false;
+        if (!readJsonFile(f, j.recipe, error)) return false;
         jobs.push_back(std::move(j));
     }
     uint32_t seed = 1;
     for (auto it = effects.begin(); it != effects.end(); ++it, seed += 1000)
         jobs.push_back(Job{{}, it.key(), it.value(), seed});
     out.resize(jobs.size());
-    std::vector<std::string> errors(jobs.size());
-    std::vector<std::thread> workers;
-    std::atomic<size_t> next{0};
-    const unsigned threads = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
-    for (unsigned t = 0; t < threads; ++t) {
-        workers.emplace_back([&] {
-            for (size_t i = next++; i < jobs.size(); i = next++) {
-                const Job& j = jobs[i];
-                // A value of the wrong JSON type throws; it must not escape the thread.
-                try {
-                    if (!j.musicFile.empty())
-                        buildMusic(j.musicFile, j.recipe, out[i], errors[i]);
-                    else
-                        buildEffect(j.effectName, j.recipe, j.seed, out[i], errors[i]);
-                } catch (const std::exception& e) {
-                    errors[i] = (j.musicFile.empty() ? "effects.json: " + j.effectName
-                                                     : j.musicFile.filename().string()) +
-                                ": " + e.what();
-                }
+    return runParallel(
+        jobs.size(),
+        [&](size_t i, std::string& err) {
+            const Job& j = jobs[i];
+            // A value of the wrong JSON type throws; say which recipe it was.
+            try {
+                if (!j.musicFile.empty())
+                    buildMusic(j.musicFile, j.recipe, out[i], err);
+                else
+                    buildEffect(j.effectName, j.recipe, j.seed, out[i], err);
+            } catch (const std::exception& e) {
+                err = (j.musicFile.empty() ? "effects.json: " + j.effectName
+                                           : j.musicFile.filename().string()) +
+                      ": " + e.what();
             }
-        });
-    }
-    for (std::thread& w : workers)
-        w.join();
-    for (const std::string& e : errors) {
-        if (!e.empty()) {
-            error = e;
-            return false;
-        }
-    }
-    return true;
+        },
+        error);
 }
 
 std::vector<unsigned char> encodeWav(const Clip& clip) {
