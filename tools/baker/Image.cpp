@@ -30,8 +30,6 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
     return CAIRO_STATUS_SUCCESS;
 }
 
-}  // namespace
-
 std::vector<unsigned char> encodePng(const Image& img) {
     std::vector<unsigned char> bytes;
     if (img.w <= 0 || img.h <= 0) return bytes;
@@ -46,6 +44,8 @@ std::vector<unsigned char> encodePng(const Image& img) {
     cairo_surface_destroy(s);
     return bytes;
 }
+
+}  // namespace
 
 bool writePng(const Image& img, const std::string& path) {
     const std::vector<unsigned char> bytes = encodePng(img);

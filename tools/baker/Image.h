@@ -24,7 +24,4 @@ void blit(Image& dst, const Image& src, int x, int y, int extrude);
 // Writes a PNG with no time stamp or other varying metadata; false on an I/O error.
 bool writePng(const Image& img, const std::string& path);
 
-// Reads the encoded bytes that writePng would produce (for tests and checksums).
-std::vector<unsigned char> encodePng(const Image& img);
-
 }  // namespace velandra::baker

@@ -48,17 +48,10 @@ const std::string* SvgRenderer::templateText(const std::string& path, std::strin
 }
 
 bool SvgRenderer::render(const PictureRecipe& recipe, Image& out, std::string& error) {
-    return renderAt(recipe, recipe.w, recipe.h, out, error);
-}
-
-bool SvgRenderer::renderAt(const PictureRecipe& recipe, int w, int h, Image& out,
-                           std::string& error) {
     const std::string* tpl = templateText(recipe.templatePath, error);
     if (!tpl) return false;
+    const int w = recipe.w, h = recipe.h;
     Params params = recipe.params;
-    params["w"] = std::to_string(w);
-    params["h"] = std::to_string(h);
-    const double scale = recipe.w > 0 ? double(w) / recipe.w : 1.0;
     // Parameters written "=expr" are computed from the others (a few rounds, so that one may
     // build on another).
     for (int round = 0; round < 4; ++round) {
@@ -108,7 +101,6 @@ bool SvgRenderer::renderAt(const PictureRecipe& recipe, int w, int h, Image& out
             double allowed = 0, current = 1;
             evalExpr(maxIt->second, params, allowed);
             evalExpr(params[key + "_s"], params, current);
-            allowed *= scale;
             if (ink.width > allowed && ink.width > 0) {
                 params[key + "_s"] = formatNumber(current * allowed / ink.width * 0.995);
                 refit = true;

@@ -17,10 +17,6 @@ public:
     // Returns false with a message naming the sprite when the template or the SVG is bad.
     bool render(const PictureRecipe& recipe, Image& out, std::string& error);
 
-    // Renders at another size than the recipe's own (the contact sheet and textures of one
-    // family at two sizes use this); the parameters w and h follow the new size.
-    bool renderAt(const PictureRecipe& recipe, int w, int h, Image& out, std::string& error);
-
 private:
     const std::string* templateText(const std::string& path, std::string& error);
     std::map<std::string, std::string> cache_;

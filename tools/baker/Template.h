@@ -17,9 +17,6 @@ bool evalExpr(const std::string& expr, const Params& params, double& out);
 // Formats a number the way the templates expect: at most 3 decimals, no trailing zeros.
 std::string formatNumber(double v);
 
-// XML-escapes text for use inside an element or an attribute.
-std::string xmlEscape(const std::string& text);
-
 // Expands every placeholder. Unknown names and bad expressions are reported in error (the
 // first one) and expand to nothing, so a broken recipe is loud but the bake still finishes.
 std::string expandTemplate(const std::string& text, const Params& params, std::string& error);

@@ -19,6 +19,13 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 using nlohmann::ordered_json;
 
+struct Clip {
+    std::string name;
+    bool music = false;  // music loops seamlessly; effects play once
+    int channels = 1;
+    std::vector<float> samples;  // interleaved, -1 … 1
+};
+
 bool frequencyOf(const ordered_json& v, double& hz) {
     if (v.is_number()) {
         hz = v.get<double>();
@@ -232,8 +239,8 @@ bool buildMusic(const fs::path& file, const ordered_json& r, Clip& clip, std::st
     return true;
 }
 
-}  // namespace
-
+// Builds every clip of the recipes in a stable order (music files by name, then effects in
+// file order). False with a message naming the recipe when one is malformed.
 bool synthesiseClips(const std::string& audioDir, std::vector<Clip>& out, std::string& error) {
     out.clear();
     const fs::path dir(audioDir);
@@ -282,6 +289,7 @@ bool synthesiseClips(const std::string& audioDir, std::vector<Clip>& out, std::s
         error);
 }
 
+// 16-bit little-endian PCM WAV bytes of a clip.
 std::vector<unsigned char> encodeWav(const Clip& clip) {
     std::vector<unsigned char> b;
     auto u32 = [&](uint32_t v) {
@@ -317,6 +325,8 @@ std::vector<unsigned char> encodeWav(const Clip& clip) {
     }
     return b;
 }
+
+}  // namespace
 
 bool bakeAudio(const std::string& audioDir, const std::string& outDir, std::string& error) {
     std::vector<Clip> clips;
