@@ -2,6 +2,7 @@
 // top-left of the 640 x 960 reference, y down) - for button hit tests and scripted taps.
 #pragma once
 
+#include "toolkit/CPoint.h"
 #include "toolkit/CRect.h"
 
 namespace velandra {
