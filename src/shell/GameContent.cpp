@@ -10,6 +10,7 @@
 #include "shell/ccManagerSplash.h"
 #include "shell/libCanvasFade.h"
 #include "shell/libSceneFade.h"
+#include "toolkit/picData.h"
 
 namespace velandra {
 
@@ -24,6 +25,7 @@ void registerGameContent(Content& content) {
     registry.registerBehaviour<libCanvasFade>("libCanvasFade");
     registry.registerBehaviour<libSceneFade>("libSceneFade");
     registerAdStandIns(registry);
+    registerCardPictureContent(registry);
 }
 
 }  // namespace velandra

@@ -1,8 +1,6 @@
 // canvasField: the change sequence, the overlay and shared content, and the video routing.
 #include "shell/canvasField.h"
 
-#include <iterator>
-
 #include "cards/cardInfo.h"
 #include "platform/audio/SoundSink.h"
 #include "platform/core/Content.h"
@@ -14,6 +12,7 @@
 #include "shell/ccAllManager.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
+#include "toolkit/Data_card_material.h"
 
 namespace velandra {
 
@@ -116,7 +115,6 @@ void canvasField::PushStart() {
     }
 
     if (Object* set = loadScriptSet()) {
-        // The card painters take their materials from this object.
         if (Object* m = set->findChild(OBJ_CARD_MATERIAL)) material_ = m->id();
         Object* reward = set->findChild(OBJ_MOVIE_REWARD);
         if (gmDat::reward_alt_flg && reward) movr_ = reward->id();
@@ -209,6 +207,17 @@ void canvasField::finishStep() {
 }
 
 // --- rewarded videos ----------------------------------------------------------------------------
+
+Data_card_material* canvasField::material_scp() const {
+    Object* o = material_.get();
+    return o ? o->get<Data_card_material>() : nullptr;
+}
+
+const std::string& canvasField::packTex(int no) const {
+    static const std::string none;
+    const Data_card_material* m = material_scp();
+    return m ? m->packTex(no, gmDat::langJp()) : none;
+}
 
 RewardVideoB* canvasField::movr_scp() const {
     Object* o = movr_.get();

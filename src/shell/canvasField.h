@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Component.h"
@@ -15,6 +16,7 @@
 namespace velandra {
 
 class Object;
+class Data_card_material;
 
 class canvasField final : public BehaviourOf<canvasField> {
 public:
@@ -91,8 +93,11 @@ public:
 
     Object* nowCanvas() const { return nowCanvas_.get(); }
     Object* fade_bg() const { return fadeBg_.get(); }
-    // The holder of the card materials and pack textures.
-    Object* material_obj() const { return material_.get(); }
+    // The card materials and pack textures; null before PushStart.
+    Data_card_material* material_scp() const;
+    // The pack's cover picture: the common pictures for all cards and for favourites and
+    // above, else the pack's picture in the game's language.
+    const std::string& packTex(int no) const;
     RewardVideoB* movr_scp() const;
     NativeVideoB* movn_scp() const;
 

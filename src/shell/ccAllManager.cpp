@@ -8,9 +8,12 @@
 #include "shell/Obj_endact.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
+#include "toolkit/ListResFile.h"
 #include "toolkit/ListSA.h"
 #include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
+#include "toolkit/libSprite.h"
+#include "toolkit/picData.h"
 
 namespace velandra {
 
@@ -73,6 +76,10 @@ const char* ccAllManager::titleOf(GSTATE st) {
     return nullptr;
 }
 
+ccAllManager::ccAllManager() = default;
+ccAllManager::ccAllManager(const ccAllManager& o) : gmManager(o) {}
+ccAllManager::~ccAllManager() = default;
+
 GSTATE ccAllManager::screenState() {
     const canvasField* field = libSingle<canvasField>::Find();
     return field ? field->now_state : GSTATE::MAINMENU;
@@ -82,8 +89,7 @@ GSTATE ccAllManager::screenState() {
 
 void ccAllManager::startEx() {
     init(OBJ_CANVAS);
-    // The screen's sprite manager (atlas "img/gameparts", 8 sprites, under the root, no
-    // overlay) is made here once libSprite exists; until then screens set pictures directly.
+    spr = std::make_unique<libSprite>(ListResFile::ATLAS_GAMEPARTS, SPRITE_NUM, parentT(), false);
     Object* header = now_canvas ? now_canvas->findInTree(OBJ_HEADER, true) : nullptr;
     if (!header && screenState() == GSTATE::IMAGELITE) {
         if (Object* front = world()->find(OBJ_CANVAS_FRONT))
@@ -94,11 +100,7 @@ void ccAllManager::startEx() {
 }
 
 void ccAllManager::setupHeader(Object* header) {
-    // Pinned below the top edge of the usable area; picData.setObjPos_StatusU takes this over
-    // once the card painters exist.
-    Vec3 p = header->localPosition();
-    p.y = float(libGame::upHU() - HEADER_TOP_GAP);
-    header->setLocalPosition(p);
+    picData::setObjPos_StatusU(header);
 
     if (Object* names = header->findChild(OBJ_CHAPTER_NAMES)) {
         if (Object* main = names->findChild(OBJ_CHAPTER_MAIN)) main->setActive(false);
@@ -126,12 +128,10 @@ void ccAllManager::updateEx() {
 }
 
 void ccAllManager::picUpd_money(int mn) {
-    if (!obj_common_money) return;
+    if (!obj_common_money || !spr) return;
     int rest = mn < 0 ? 0 : mn;
     for (Object* digit : moneyDigits_) {
-        if (digit)
-            if (auto* pic = digit->get<Picture>())
-                pic->sprite = ListSA::getn(ListSA::GAMEPARTS_FONT_1_40PX_0 + rest % 10);
+        spr->chgImg(digit, ListSA::GAMEPARTS_FONT_1_40PX_0 + rest % 10);
         rest /= 10;
     }
 }

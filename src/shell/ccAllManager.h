@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 #include "shell/canvasField.h"
 #include "shell/gmManager.h"
@@ -12,6 +13,7 @@
 namespace velandra {
 
 class Object;
+class libSprite;
 
 class ccAllManager : public gmManager {
 public:
@@ -26,8 +28,7 @@ public:
     static constexpr const char* OBJ_CHAPTER_MAIN = "chapter_main";
     static constexpr const char* OBJ_MONEY = "money";
     static constexpr int MONEY_DIGITS = 8;
-    // The header sits this far below the top edge of the usable area.
-    static constexpr int HEADER_TOP_GAP = 26;
+    static constexpr int SPRITE_NUM = 8;
     static constexpr const char* ANIM_HIT = "hit";
     static constexpr const char* TAG_EXIT = "exit";
     static constexpr const char* TAG_WAIT = "wait";
@@ -37,6 +38,8 @@ public:
     // Every title object a header may show, for the content checks.
     static const std::array<const char*, 8>& titleObjects();
 
+    // The screen's sprite manager, made when the screen starts.
+    std::unique_ptr<libSprite> spr;
     // The money counter in the header; null when the screen has none.
     Object* obj_common_money = nullptr;
     // The button whose action runs; -1 for none.
@@ -61,9 +64,12 @@ public:
     void startEx() override;
     void updateEx() override;
 
+    ~ccAllManager() override;
+
 protected:
-    ccAllManager() = default;
-    ccAllManager(const ccAllManager&) = default;
+    ccAllManager();
+    // A copy has the settings only: no sprite manager, no header, no press running.
+    ccAllManager(const ccAllManager& o);
 
     // The state the screen stands for (the state machine's current state; the main menu
     // before the state machine exists).

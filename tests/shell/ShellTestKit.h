@@ -23,7 +23,9 @@
 #include "shell/ccAllManager.h"
 #include "shell/libSingle.h"
 
-namespace velandra::testing {
+namespace velandra::shelltest {
+
+using testing::TempDir;
 
 class LogCatcher final : public LogSink {
 public:
@@ -136,4 +138,4 @@ protected:
     std::unique_ptr<HeadlessDriver> driver_;
 };
 
-}  // namespace velandra::testing
+}  // namespace velandra::shelltest

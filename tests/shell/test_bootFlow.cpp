@@ -6,7 +6,7 @@
 #include "state/gmDat.h"
 #include "toolkit/libGame.h"
 
-namespace velandra::testing {
+namespace velandra::shelltest {
 namespace {
 
 using GSTATE = canvasField::GSTATE;
@@ -113,4 +113,4 @@ TEST_F(ShellGame, BootFitsTheDisplayToTheDevice) {
 }
 
 }  // namespace
-}  // namespace velandra::testing
+}  // namespace velandra::shelltest

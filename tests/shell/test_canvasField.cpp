@@ -5,8 +5,9 @@
 #include "platform/core/Visuals.h"
 #include "screens/main/ccManagerMain.h"
 #include "state/gmDat.h"
+#include "toolkit/Data_card_material.h"
 
-namespace velandra::testing {
+namespace velandra::shelltest {
 namespace {
 
 using GSTATE = canvasField::GSTATE;
@@ -173,6 +174,23 @@ TEST_F(ShellGame, ChangesAreRefusedBeforeTheOverlayAndWhileOneRuns) {
     ASSERT_TRUE(driver_->until("OPTION", 60));
 }
 
+TEST_F(ShellGame, PackPicturesComeFromTheSharedMaterials) {
+    bootToMenu();
+    const Data_card_material* m = field()->material_scp();
+    ASSERT_TRUE(m);
+    for (const bool jp : {false, true}) {
+        SCOPED_TRACE(jp ? "ja" : "en");
+        gmDat::now_lang_jp = jp;
+        const auto& packs = jp ? m->pack_tex_jp : m->pack_tex_en;
+        EXPECT_EQ(field()->packTex(0), packs[0]);
+        EXPECT_EQ(field()->packTex(18), packs[18]);
+        EXPECT_EQ(field()->packTex(int(cardInfo::GCPACK::MAX)), m->pack_tex_common[0]);
+        EXPECT_EQ(field()->packTex(int(cardInfo::GCPACK::FAVORITE)), m->pack_tex_common[1]);
+        EXPECT_EQ(field()->packTex(int(cardInfo::GCPACK::END)), m->pack_tex_common[1]);
+    }
+    EXPECT_NE(m->pack_tex_jp[0], m->pack_tex_en[0]);
+}
+
 // Video networks that answer as told and count plays.
 class FakeRewardA final : public ComponentOf<FakeRewardA, RewardVideoA> {
 public:
@@ -234,4 +252,4 @@ TEST_F(ShellGame, RewardedVideosGoToTheServingNetwork) {
 }
 
 }  // namespace
-}  // namespace velandra::testing
+}  // namespace velandra::shelltest

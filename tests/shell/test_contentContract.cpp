@@ -15,10 +15,11 @@
 #include "shell/GameContent.h"
 #include "shell/ccAllManager.h"
 #include "state/gmDat.h"
+#include "toolkit/Data_card_material.h"
 #include "toolkit/ListAudio.h"
 #include "toolkit/ListSA.h"
 
-namespace velandra::testing {
+namespace velandra::shelltest {
 namespace {
 
 namespace fs = std::filesystem;
@@ -101,7 +102,9 @@ TEST_F(ContentContract, TheObjectsTheShellLooksUpExist) {
     EXPECT_TRUE(cover->get<OpacityGroup>());
     const Object* set = prefab("Prefabs/app_script_set");
     ASSERT_TRUE(set);
-    EXPECT_TRUE(set->findChild(canvasField::OBJ_CARD_MATERIAL));
+    const Object* material = set->findChild(canvasField::OBJ_CARD_MATERIAL);
+    ASSERT_TRUE(material);
+    EXPECT_TRUE(material->get<Data_card_material>());
     const Object* reward = set->findChild(canvasField::OBJ_MOVIE_REWARD);
     const Object* native = set->findChild(canvasField::OBJ_MOVIE_NATIVE);
     ASSERT_TRUE(reward && native);
@@ -151,4 +154,4 @@ TEST(ContentClips, TheClipsTheShellPlaysAreInTheAudioTables) {
 }
 
 }  // namespace
-}  // namespace velandra::testing
+}  // namespace velandra::shelltest

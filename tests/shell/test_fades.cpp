@@ -4,7 +4,7 @@
 #include "shell/libCanvasFade.h"
 #include "shell/libSceneFade.h"
 
-namespace velandra::testing {
+namespace velandra::shelltest {
 namespace {
 
 TEST(libCanvasFade, FadesOverItsDurationAndReportsOnce) {
@@ -105,4 +105,4 @@ TEST_F(SceneFade, ChangesSceneBehindTheOverlayAndRefusesASecondChange) {
 }
 
 }  // namespace
-}  // namespace velandra::testing
+}  // namespace velandra::shelltest

@@ -8,7 +8,7 @@
 #include "ShellTestKit.h"
 #include "state/gmDat.h"
 
-namespace velandra::testing {
+namespace velandra::shelltest {
 namespace {
 
 using Json = nlohmann::json;
@@ -193,4 +193,4 @@ TEST(GameBinary, FlagsAreCheckedInOnePlace) {
 }
 
 }  // namespace
-}  // namespace velandra::testing
+}  // namespace velandra::shelltest

@@ -13,7 +13,7 @@
 #include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
 
-namespace velandra::testing {
+namespace velandra::shelltest {
 namespace {
 
 using GSTATE = canvasField::GSTATE;
@@ -282,4 +282,4 @@ TEST(CameraDat, WidensTheCameraOnScreensNarrowerThanTwoToThree) {
 }
 
 }  // namespace
-}  // namespace velandra::testing
+}  // namespace velandra::shelltest
