@@ -167,6 +167,25 @@ TEST(GameBinary, RunsAHeadlessScriptAndReportsFailures) {
     EXPECT_NE(damaged.err.find("save: "), std::string::npos) << damaged.err;
 }
 
+TEST(GameBinary, RunsTheExampleTour) {
+    TempDir dir;
+    const BinaryRun r = runBinary(dir, "--headless --script " VELANDRA_TEST_DATA
+                                       "/shell/menu_tour.txt --data-dir " +
+                                           (dir.path() / "data").string());
+    EXPECT_EQ(r.rc, 0) << r.err;
+    std::vector<Json> states;
+    std::istringstream in(r.out);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] == '{') states.push_back(Json::parse(l));
+    ASSERT_EQ(states.size(), 3u) << r.out;
+    for (const Json& s : states) {
+        EXPECT_EQ(s["screen"], "MAINMENU");
+        EXPECT_EQ(s["changing"], false);
+    }
+    EXPECT_EQ(states[2]["frame"], states[0]["frame"].get<int>() + 90);
+    EXPECT_NE(r.out.find("shot tour.png: not available"), std::string::npos);
+}
+
 TEST(GameBinary, FlagsAreCheckedInOnePlace) {
     TempDir dir;
     struct Case {
