@@ -1,0 +1,157 @@
+// The contract between the shell's code and the content: every scene and template loads, and
+// every object, sprite, clip, animator tag and parameter that the code names is there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/core/Content.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Visuals.h"
+#include "screens/main/ccManagerMain.h"
+#include "shell/AdVideos.h"
+#include "shell/GameContent.h"
+#include "shell/ccAllManager.h"
+#include "state/gmDat.h"
+#include "toolkit/Data_card_material.h"
+#include "toolkit/ListAudio.h"
+#include "toolkit/ListSA.h"
+
+namespace velandra::shelltest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ContentContract : public ::testing::Test {
+protected:
+    ContentContract() : animators_(engine_) { registerGameContent(engine_.content()); }
+
+    static std::vector<std::string> filesIn(const char* folder) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(fs::path(VELANDRA_CONTENT_DIR) / folder))
+            if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    const Object* prefab(const std::string& name) {
+        ContentError err;
+        const Object* p = engine_.content().prefab(name, err);
+        EXPECT_TRUE(p) << err.describe();
+        return p;
+    }
+
+    Engine engine_;
+    AnimatorSystem animators_;
+};
+
+TEST_F(ContentContract, EverySceneAndTemplateLoadsWithKnownSprites) {
+    std::set<std::string> sprites;
+    for (const char* name : ListSA::names())
+        sprites.insert(name);
+    auto checkSprites = [&](Object& root, const std::string& where) {
+        root.walk([&](Object& o) {
+            if (const auto* pic = o.get<Picture>(); pic && !pic->sprite.empty()) {
+                EXPECT_TRUE(sprites.count(pic->sprite))
+                    << where << ": " << o.name() << " shows \"" << pic->sprite << "\"";
+            }
+            if (const auto* a = o.get<Animator>()) {
+                EXPECT_TRUE(a->controller()) << where << ": " << o.name() << " has no controller";
+            }
+        });
+    };
+    const std::vector<std::string> scenes = filesIn("scenes");
+    EXPECT_TRUE(std::find(scenes.begin(), scenes.end(), "ccSplash") != scenes.end());
+    for (const std::string& name : scenes) {
+        SCOPED_TRACE(name);
+        ContentError err;
+        ASSERT_TRUE(engine_.loadScene(name, &err)) << err.describe();
+        for (const auto& r : engine_.world().roots())
+            checkSprites(*r, name);
+        engine_.runFrame();
+    }
+    for (const std::string& name : filesIn("prefabs")) {
+        SCOPED_TRACE(name);
+        if (const Object* p = prefab(name)) checkSprites(*p->clone(), name);
+    }
+}
+
+TEST_F(ContentContract, TheObjectsTheShellLooksUpExist) {
+    // The header every screen carries, with each title the state machine may show.
+    const Object* header = prefab("scene_common_chapter_money");
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->name(), ccAllManager::OBJ_HEADER);
+    const Object* names = header->findChild(ccAllManager::OBJ_CHAPTER_NAMES);
+    ASSERT_TRUE(names);
+    for (const char* title : ccAllManager::titleObjects()) {
+        const Object* t = names->findChild(title);
+        ASSERT_TRUE(t) << title;
+        EXPECT_EQ(t->activeSelf(), std::string(title) == ccAllManager::OBJ_CHAPTER_MAIN) << title;
+    }
+    const Object* money = header->findChild(ccAllManager::OBJ_MONEY);
+    ASSERT_TRUE(money);
+    for (int i = 1; i <= ccAllManager::MONEY_DIGITS; ++i) {
+        const Object* d = money->findChild("font_" + std::to_string(i));
+        ASSERT_TRUE(d && d->get<Picture>()) << i;
+    }
+
+    // The state machine's cover and shared content.
+    const Object* cover = prefab("Prefabs/displayfade_simple");
+    ASSERT_TRUE(cover);
+    EXPECT_TRUE(cover->get<OpacityGroup>());
+    const Object* set = prefab("Prefabs/app_script_set");
+    ASSERT_TRUE(set);
+    const Object* material = set->findChild(canvasField::OBJ_CARD_MATERIAL);
+    ASSERT_TRUE(material);
+    EXPECT_TRUE(material->get<Data_card_material>());
+    const Object* reward = set->findChild(canvasField::OBJ_MOVIE_REWARD);
+    const Object* native = set->findChild(canvasField::OBJ_MOVIE_NATIVE);
+    ASSERT_TRUE(reward && native);
+    EXPECT_TRUE(reward->get<RewardVideoB>());
+    EXPECT_TRUE(native->get<NativeVideoB>());
+
+    // Every screen scene has its layout root.
+    for (const char* scene : {"ccSplash", "ccMainMenu"}) {
+        ASSERT_TRUE(engine_.loadScene(scene));
+        EXPECT_TRUE(engine_.world().find(ccAllManager::OBJ_CANVAS)) << scene;
+    }
+}
+
+TEST_F(ContentContract, MenuButtonsCarryTheButtonProtocol) {
+    ASSERT_TRUE(engine_.loadScene("ccMainMenu"));
+    auto* menu = dynamic_cast<ccManagerMain*>(engine_.sceneController());
+    ASSERT_TRUE(menu);
+    ASSERT_EQ(menu->btn_obj_set.size(), size_t(ccManagerMain::BTN_NUM));
+    for (Object* btn : menu->btn_obj_set) {
+        ASSERT_TRUE(btn);
+        SCOPED_TRACE(btn->name());
+        const Animator* a = btn->get<Animator>();
+        ASSERT_TRUE(a && a->controller());
+        EXPECT_TRUE(a->hasParameter(ccAllManager::ANIM_HIT, AnimParamType::Trigger));
+        EXPECT_TRUE(a->hasParameter("off", AnimParamType::Bool));
+        std::set<std::string> tags;
+        for (const AnimStateDef& s : a->controller()->states)
+            tags.insert(s.tag);
+        EXPECT_TRUE(tags.count(ccAllManager::TAG_WAIT));
+        EXPECT_TRUE(tags.count(ccAllManager::TAG_EXIT));
+        EXPECT_TRUE(btn->get<Picture>());
+    }
+}
+
+TEST(ContentClips, TheClipsTheShellPlaysAreInTheAudioTables) {
+    std::set<std::string> bgm, se;
+    for (const NamedText& c : ListAudio::bgm())
+        bgm.insert(c.value);
+    for (const NamedText& c : ListAudio::se())
+        se.insert(c.value);
+    for (int st = 0; st <= 16; ++st)
+        EXPECT_TRUE(bgm.count(canvasField::bgmOf(canvasField::GSTATE(st)))) << st;
+    for (GMSE e : {GMSE::m_oky, GMSE::m_back, GMSE::m_okn, GMSE::m_selectpack, GMSE::pack_open1,
+                   GMSE::pack_1normal, GMSE::pack_2rare, GMSE::pack_3sr, GMSE::pack_4ss,
+                   GMSE::pack_5sss, GMSE::pack_6secret})
+        EXPECT_TRUE(se.count(gmDat::seClip(e))) << int(e);
+}
+
+}  // namespace
+}  // namespace velandra::shelltest

@@ -1,0 +1,215 @@
+// The headless driver: scripts in-process (commands, dumps, failures with their line) and the
+// game binary itself (flags, exit codes, a damaged save).
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "ShellTestKit.h"
+#include "state/gmDat.h"
+
+namespace velandra::shelltest {
+namespace {
+
+using Json = nlohmann::json;
+
+class Driver : public ShellGame {
+protected:
+    int run(const std::string& script) {
+        out_.str("");
+        err_.str("");
+        return driver_->runScript(script);
+    }
+    std::vector<Json> outputJson() {
+        std::vector<Json> lines;
+        std::istringstream in(out_.str());
+        for (std::string l; std::getline(in, l);)
+            if (!l.empty() && l[0] == '{') lines.push_back(Json::parse(l));
+        return lines;
+    }
+};
+
+TEST_F(Driver, ABadCommandFailsWithItsLine) {
+    boot();
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"frames x", "script line 1: frames takes a count"},
+        {"# comment\n\nbogus 1", "script line 3: unknown command \"bogus\""},
+        {"frames 1\nuntil NOWHERE", "script line 2: unknown screen state \"NOWHERE\""},
+        {"until OPTION 5", "script line 1: OPTION not reached within 5 frames"},
+        {"tap @no_such_button", "no active object \"no_such_button\""},
+        {"tap 10", "\"tap\" takes 2 arguments"},
+        {"clock 5", "clock takes +S or -S"},
+        {"dump everything", "dump takes state, slots or tree"},
+        {"pause now", "\"pause\" takes 0 arguments"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        EXPECT_EQ(run(c.script), 1);
+        EXPECT_NE(err_.str().find(c.message), std::string::npos) << err_.str();
+    }
+}
+
+TEST_F(Driver, DumpsAreOneJsonLineEach) {
+    boot();
+    ASSERT_EQ(run("until MAINMENU\ndump state\ndump slots\ndump tree\n"), 0) << err_.str();
+    const std::vector<Json> lines = outputJson();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0]["screen"], "MAINMENU");
+    EXPECT_EQ(lines[0]["frame"], kMenuFrame);
+    EXPECT_EQ(lines[0]["money"], gmDat::FIRST_MONEY);
+    EXPECT_EQ(lines[0]["pending_save"], false);
+    EXPECT_EQ(lines[0]["reward_network"], "A");
+    ASSERT_EQ(lines[1]["slots"].size(), 2048u);
+    EXPECT_EQ(lines[1]["slots"][gmDat::OTHERD_MY_MONEY], gmDat::FIRST_MONEY);
+    // The tree holds the scene and the kept objects, with the buttons' animator states.
+    EXPECT_EQ(lines[2]["scene"], "ccMainMenu");
+    bool sawButton = false;
+    for (const Json& root : lines[2]["roots"]) {
+        if (root["name"] != "canvas") continue;
+        EXPECT_EQ(root["kept"], false);
+        for (const Json& child : root["children"])
+            if (child["name"] == "btn_obj_set") {
+                EXPECT_EQ(child["children"].size(), 6u);
+                EXPECT_EQ(child["children"][0]["anim"]["tag"], "wait");
+                sawButton = true;
+            }
+    }
+    EXPECT_TRUE(sawButton);
+}
+
+TEST_F(Driver, ScriptedTapsPressButtonsOnAnyDevice) {
+    addScene("ccOption");
+    for (const BootDevice device : {BootDevice{640, 960, 0, 0}, BootDevice{1080, 1920, 0, 0},
+                                    BootDevice{1125, 2436, 132, 102}}) {
+        SCOPED_TRACE(device.screenWidth);
+        options_.device = device;
+        boot();
+        // A new player's card list button is off; the options button leads on.
+        EXPECT_EQ(run("until MAINMENU\ntap @btn_cardlist\nuntil LIST_PACKSELE 90"), 1);
+        EXPECT_EQ(run("tap @btn_options\nuntil OPTION 90\ndump state"), 0) << err_.str();
+        ASSERT_EQ(outputJson().size(), 1u);
+        EXPECT_EQ(outputJson()[0]["before"], "MAINMENU");
+        driver_.reset();
+    }
+}
+
+TEST_F(Driver, ClockPauseShotAndQuit) {
+    boot();
+    const UtcTicks t0 = driver_->clock().nowUtc();
+    ASSERT_EQ(run("clock +3600\nclock -0.5"), 0);
+    EXPECT_EQ(driver_->clock().nowUtc() - t0, 3600 * kTicksPerSecond - kTicksPerSecond / 2);
+
+    ASSERT_EQ(run("until MAINMENU\npause"), 0);
+    EXPECT_TRUE(engine().paused());
+    ASSERT_EQ(run("resume"), 0);
+    EXPECT_FALSE(engine().paused());
+
+    EXPECT_EQ(run("shot /tmp/x.png\nframes 2\ndump state"), 0);
+    EXPECT_NE(out_.str().find("shot /tmp/x.png: not available"), std::string::npos);
+    EXPECT_EQ(outputJson().size(), 1u) << "the script goes on after a shot";
+
+    EXPECT_EQ(run("quit\nbogus"), 0);
+    EXPECT_TRUE(driver_->quit());
+}
+
+// --- the binary ---------------------------------------------------------------------------------
+
+struct BinaryRun {
+    int rc = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+BinaryRun runBinary(const TempDir& dir, const std::string& args) {
+    const auto errFile = dir.path() / "stderr.txt";
+    const std::string cmd =
+        std::string(VELANDRA_GAME_BINARY) + " " + args + " 2>" + errFile.string();
+    BinaryRun r;
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+        r.out.append(buf, n);
+    const int status = ::pclose(p);
+    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.err = slurp(errFile);
+    return r;
+}
+
+TEST(GameBinary, RunsAHeadlessScriptAndReportsFailures) {
+    TempDir dir;
+    const auto data = dir.path() / "data";
+    const auto script = dir.path() / "boot.txt";
+    std::ofstream(script) << "until MAINMENU\ndump state\nfrobnicate\n";
+    const BinaryRun r = runBinary(dir, "--headless --script " + script.string() + " --data-dir " +
+                                           data.string() + " --seed 7 --lang ja --network off");
+    EXPECT_EQ(r.rc, 1);
+    const Json state = Json::parse(r.out.substr(0, r.out.find('\n')));
+    EXPECT_EQ(state["screen"], "MAINMENU");
+    EXPECT_NE(r.err.find("script line 3: unknown command \"frobnicate\""), std::string::npos)
+        << r.err;
+    EXPECT_TRUE(std::filesystem::exists(data / "prefs.dat")) << "the first run saved";
+
+    // A damaged save is kept aside and said so.
+    std::ofstream(data / "prefs.dat", std::ios::trunc) << "not a save";
+    std::ofstream(script, std::ios::trunc) << "frames 1\n";
+    const BinaryRun damaged =
+        runBinary(dir, "--headless --script " + script.string() + " --data-dir " + data.string());
+    EXPECT_EQ(damaged.rc, 0);
+    EXPECT_NE(damaged.err.find("save: "), std::string::npos) << damaged.err;
+}
+
+TEST(GameBinary, RunsTheExampleTour) {
+    TempDir dir;
+    const BinaryRun r = runBinary(dir, "--headless --script " VELANDRA_TEST_DATA
+                                       "/shell/menu_tour.txt --data-dir " +
+                                           (dir.path() / "data").string());
+    EXPECT_EQ(r.rc, 0) << r.err;
+    std::vector<Json> states;
+    std::istringstream in(r.out);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] == '{') states.push_back(Json::parse(l));
+    ASSERT_EQ(states.size(), 3u) << r.out;
+    for (const Json& s : states) {
+        EXPECT_EQ(s["screen"], "MAINMENU");
+        EXPECT_EQ(s["changing"], false);
+    }
+    EXPECT_EQ(states[2]["frame"], states[0]["frame"].get<int>() + 90);
+    EXPECT_NE(r.out.find("shot tour.png: not available"), std::string::npos);
+}
+
+TEST(GameBinary, FlagsAreCheckedInOnePlace) {
+    TempDir dir;
+    struct Case {
+        const char* args;
+        int rc;
+        const char* text;  // in stdout for 0, stderr otherwise
+    };
+    const Case cases[] = {
+        {"--help", 0, "--headless --script FILE"},
+        {"--headless", 2, "--headless needs --script FILE"},
+        {"--headless --script x --lang fr", 2, "--lang takes ja or en"},
+        {"--headless --script x --device 1080 1920 10", 2, "--device needs 4 values"},
+        {"--headless --script x --seed -3", 2, "--seed takes a whole number"},
+        {"--bogus", 2, "unknown argument \"--bogus\""},
+        {"--headless --script /nonexistent/script.txt", 1, "cannot read the script"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const std::string args = "--data-dir " + dir.path().string() + " " + c.args;
+        const BinaryRun r = runBinary(dir, args);
+        EXPECT_EQ(r.rc, c.rc);
+        EXPECT_NE((c.rc == 0 ? r.out : r.err).find(c.text), std::string::npos) << r.out << r.err;
+    }
+}
+
+}  // namespace
+}  // namespace velandra::shelltest
