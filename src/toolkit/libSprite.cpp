@@ -88,7 +88,7 @@ int libSprite::getFreeNo() const {
 
 // --- numbered sprites -------------------------------------------------------------------------
 
-void libSprite::pushNamed(int slot, const std::string& spName, Object* trans, int sp_no, CVec3 vec,
+void libSprite::pushNamed(int slot, const std::string& spName, Object* trans, int sp_no, Vec3 vec,
                           float a) {
     if (slot < 0 || slot >= mst_max()) return;
     Object* obj = makeChild(spName, trans);
@@ -106,18 +106,18 @@ void libSprite::dropNamed(const std::string& spName) {
     name_.erase(it);
 }
 
-int libSprite::pushSprite(int sp_no, CVec3 vec, float a, Object* trans) {
+int libSprite::pushSprite(int sp_no, Vec3 vec, float a, Object* trans) {
     const int id = getFreeNo();
     pushSpriteEx(id, sp_no, vec, a, trans, def_spnm);
     return id;
 }
 
-void libSprite::pushSpriteEx(int sp_id, int sp_no, CVec3 vec, float a, Object* trans,
+void libSprite::pushSpriteEx(int sp_id, int sp_no, Vec3 vec, float a, Object* trans,
                              std::string_view nm) {
     pushNamed(sp_id, getSpriteName(sp_id, nm), trans ? trans : oya_trans(), sp_no, vec, a);
 }
 
-void libSprite::pushSpriteW(Object* trans, int sno, int sp_no, CVec3 vec, float a,
+void libSprite::pushSpriteW(Object* trans, int sno, int sp_no, Vec3 vec, float a,
                             std::string_view nm) {
     pushNamed(getFreeNo(), getSpriteName(sno, nm), trans, sp_no, vec, a);
 }
@@ -125,10 +125,10 @@ void libSprite::pushSpriteW(Object* trans, int sno, int sp_no, CVec3 vec, float 
 void libSprite::pushSpWakuInit(std::string_view nm, int sp_no, int waku, Object* pr_t) {
     Object* parent = pr_t ? pr_t : oya_trans();
     for (int i = 0; i < waku; ++i)
-        pushSpriteW(parent, i, sp_no, CVec3{}, 0.0f, nm);
+        pushSpriteW(parent, i, sp_no, Vec3{}, 0.0f, nm);
 }
 
-void libSprite::pushSpInit(Object* obj, Object* trans, int sp_no, CVec3 vec, float a) {
+void libSprite::pushSpInit(Object* obj, Object* trans, int sp_no, Vec3 vec, float a) {
     if (!obj) return;
     if (obj->parent() != trans) obj->setParent(trans);
     obj->setLocalScale({1, 1, 1});

@@ -19,7 +19,6 @@
 #include "platform/tween/Tween.h"
 #include "toolkit/CPoint.h"
 #include "toolkit/CRect.h"
-#include "toolkit/CVec.h"
 
 namespace velandra {
 
@@ -46,14 +45,14 @@ public:
     int getFreeNo() const;
 
     // --- numbered sprites ---------------------------------------------------------------------
-    int pushSprite(int sp_no, CVec3 vec, float a, Object* trans = nullptr);
+    int pushSprite(int sp_no, Vec3 vec, float a, Object* trans = nullptr);
     // An id outside the table creates nothing.
-    void pushSpriteEx(int sp_id, int sp_no, CVec3 vec, float a, Object* trans, std::string_view nm);
-    void pushSpriteW(Object* trans, int sno, int sp_no, CVec3 vec, float a, std::string_view nm);
+    void pushSpriteEx(int sp_id, int sp_no, Vec3 vec, float a, Object* trans, std::string_view nm);
+    void pushSpriteW(Object* trans, int sno, int sp_no, Vec3 vec, float a, std::string_view nm);
     void pushSpWakuInit(std::string_view nm, int sp_no, int waku, Object* pr_t = nullptr);
     // obj becomes a sprite under trans at vec, scale 1, showing sp_no at its native size with
     // alpha a (the picture's colour otherwise kept).
-    void pushSpInit(Object* obj, Object* trans, int sp_no, CVec3 vec, float a);
+    void pushSpInit(Object* obj, Object* trans, int sp_no, Vec3 vec, float a);
     // obj becomes a plain rectangle of colour col at (rec.x, rec.y), size (rec.w, rec.h).
     static void pushImgInit(Object* obj, Object* trans, const CRect& rec, Color col);
     void delSpOne(int sp_id);
@@ -140,7 +139,7 @@ public:
 private:
     Object* slotObject(int slot) const;
     // Creates the object of a numbered sprite in slot and registers its name.
-    void pushNamed(int slot, const std::string& spName, Object* trans, int sp_no, CVec3 vec,
+    void pushNamed(int slot, const std::string& spName, Object* trans, int sp_no, Vec3 vec,
                    float a);
     void dropNamed(const std::string& spName);
 
