@@ -1,0 +1,270 @@
+// SaveTool: the save commands. show and export read the slots as stored (no start-up rules run);
+// import applies a payload exactly as a successful cloud restore does, then saves.
+#include "app/SaveTool.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "cards/achieveDat.h"
+#include "cards/cardInfo.h"
+#include "platform/services/MemorySavedGame.h"
+#include "platform/store/FileStore.h"
+#include "state/a_cloudSave.h"
+#include "state/gmDat.h"
+#include "state/libSave.h"
+
+namespace velandra {
+
+namespace {
+
+using KI = cardInfo::KINDINFO;
+using GCPACK = cardInfo::GCPACK;
+
+constexpr const char* kUsage =
+    "usage: velandra save show [--data-dir D]\n"
+    "       velandra save export FILE [--data-dir D]\n"
+    "       velandra save import FILE [--data-dir D]\n"
+    "       velandra save check [--data-dir D]\n";
+
+struct Command {
+    std::string verb;
+    std::string file;     // export / import
+    std::string dataDir;  // empty: the default data folder
+};
+
+std::optional<Command> parse(const std::vector<std::string>& args) {
+    if (args.empty()) return std::nullopt;
+    Command c;
+    c.verb = args[0];
+    std::vector<std::string> words;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--data-dir") {
+            if (++i >= args.size() || args[i].empty()) return std::nullopt;
+            c.dataDir = args[i];
+        } else if (a.rfind("--data-dir=", 0) == 0 && a.size() > 11) {
+            c.dataDir = a.substr(11);
+        } else if (a.rfind("--", 0) == 0) {
+            return std::nullopt;
+        } else {
+            words.push_back(a);
+        }
+    }
+    const bool wantsFile = c.verb == "export" || c.verb == "import";
+    const bool known = wantsFile || c.verb == "show" || c.verb == "check";
+    if (!known || words.size() != (wantsFile ? 1u : 0u)) return std::nullopt;
+    if (wantsFile) c.file = words[0];
+    return c;
+}
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "velandra: %s\n", message.c_str());
+    return 1;
+}
+
+bool hasSave(const PrefStore& store) {
+    return store.getInt(libSave::KEY_DATA_INIT, 0) != 0;
+}
+
+// Loads the stored slots without running the start-up rules (no first run can happen here:
+// callers make sure a save exists).
+void loadSlots() {
+    libSave::dataInit(gmDat::OTHERD_MAX, gmDat::TIME_DAT_MAX);
+}
+
+nlohmann::ordered_json describeSave() {
+    nlohmann::ordered_json j;
+    j["money"] = gmDat::moneyGet();
+    j["storm_now"] = gmDat::otherdGet(gmDat::OTHERD_STORM_NOW);
+    j["storm_max"] = gmDat::otherdGet(gmDat::OTHERD_STORM_MAX);
+    j["se"] = gmDat::otherdGet(gmDat::OTHERD_SE);
+    j["bgm"] = gmDat::otherdGet(gmDat::OTHERD_BGM);
+    j["result_skip"] = gmDat::optGet_ResultSkip();
+    j["version"] = gmDat::otherdGet(gmDat::OTHERD_VERSION);
+    j["kinds"] = cardInfo::cdataGet(GCPACK::MAX, KI::GET_KIND);
+    j["copies"] = cardInfo::cdataGet(GCPACK::MAX, KI::GET_NUM);
+    auto& byRarity = j["copies_by_rarity"] = nlohmann::ordered_json::array();
+    for (int r = 0; r < cardInfo::GCRARE_MAX; ++r)
+        byRarity.push_back(cardInfo::cdataGet(GCPACK::MAX, KI(int(KI::N_NUM) + r)));
+    auto& packs = j["packs"] = nlohmann::ordered_json::array();
+    for (int p = 0; p < int(GCPACK::MAX); ++p) {
+        packs.push_back({{"code", p},
+                         {"unlocked", cardInfo::packOpen_Now(GCPACK(p))},
+                         {"percent", cardInfo::cdataGet(GCPACK(p), KI::PACK_PERCENT)}});
+    }
+    auto& states = j["achievements"] = nlohmann::ordered_json::array();
+    for (int i = 0; i < achieveDat::AC_LNUM_MAX; ++i)
+        states.push_back(achieveDat::myacGet(i));
+    auto& favs = j["favourites"] = nlohmann::ordered_json::array();
+    for (int i = 0; i < cardInfo::favCard_Kind(); ++i)
+        favs.push_back(gmDat::otherdGet(gmDat::OTHERD_FAVCARD + i));
+    auto& ex = j["exchange"] = nlohmann::ordered_json::array();
+    for (int r = 0; r < cardInfo::GCRARE_MAX; ++r)
+        ex.push_back(cardInfo::exchangeGet(r));
+    return j;
+}
+
+int show(FileStore& store) {
+    if (!hasSave(store)) return fail("no save in " + store.folder());
+    loadSlots();
+    std::printf("%s\n", describeSave().dump().c_str());
+    return 0;
+}
+
+int exportPayload(FileStore& store, const std::string& file) {
+    if (!hasSave(store)) return fail("no save in " + store.folder());
+    loadSlots();
+    const std::vector<uint8_t> payload = a_cloudSave::payloadEncode();
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(payload.data()), std::streamsize(payload.size()));
+    out.close();
+    if (!out) return fail("cannot write " + file + " (" + std::strerror(errno) + ")");
+    std::printf("exported the save of %s to %s (%zu bytes)\n", store.folder().c_str(), file.c_str(),
+                payload.size());
+    return 0;
+}
+
+// Reads the first payload's worth of a file; anything beyond it is not part of a payload.
+bool readPayload(const std::string& file, std::vector<uint8_t>& out, std::string& why) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        why = std::filesystem::exists(file, ec) ? "is not a regular file" : "does not exist";
+        return false;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        why = std::string("cannot be read (") + std::strerror(errno) + ")";
+        return false;
+    }
+    out.assign(size_t(a_cloudSave::PAYLOAD_BYTES), 0);
+    in.read(reinterpret_cast<char*>(out.data()), a_cloudSave::PAYLOAD_BYTES);
+    const size_t got = size_t(in.gcount());
+    if (got < out.size()) {
+        why = "holds " + std::to_string(got) + " bytes; a save payload is " +
+              std::to_string(a_cloudSave::PAYLOAD_BYTES) + " bytes";
+        return false;
+    }
+    return true;
+}
+
+int importPayload(FileStore& store, const std::string& file) {
+    std::vector<uint8_t> payload;
+    std::string why;
+    if (!readPayload(file, payload, why))
+        return fail(file + " " + why + "; the save was not changed");
+    // As in the game: the start (a first start in an empty folder), then the restore.
+    gmDat::init();
+    // The file takes the restore's own road, as the cloud's saved game.
+    MemorySavedGame cloud(std::move(payload));
+    setGameService(&cloud);
+    bool restored = false;
+    a_cloudSave::RestoreDataFromCloud([&](bool ok) { restored = ok; });
+    setGameService(nullptr);
+    if (!restored) return fail(file + " could not be applied; the save was not changed");
+    // The transferred game's empty gauge fills from now, not from the old stamp.
+    libSave::timeReset(gmDat::T_SPAN_STONE);
+    a_cloudSave::restoreSettle();
+    gmDat::next_save_flg = false;
+    if (!store.flush()) return fail("the import could not be saved: " + store.lastError());
+    std::printf("imported %s into %s\n", file.c_str(), store.folder().c_str());
+    return 0;
+}
+
+const char* sourceText(LoadReport::Source s) {
+    switch (s) {
+        case LoadReport::Source::Current:
+            return "the current file";
+        case LoadReport::Source::Previous:
+            return "the previous generation (the current file was not sound)";
+        case LoadReport::Source::Fresh:
+        default:
+            return "nothing (no sound save file)";
+    }
+}
+
+// Slots whose stored value no play can produce.
+std::vector<std::string> outOfRange() {
+    std::vector<std::string> out;
+    auto want = [&](const char* what, int slot, int lo, int hi) {
+        const int v = gmDat::otherdGet(slot);
+        if (v < lo || v > hi) {
+            char line[160];
+            std::snprintf(line, sizeof line, "%s (slot %d) is %d, outside %d-%d", what, slot, v, lo,
+                          hi);
+            out.emplace_back(line);
+        }
+    };
+    want("money", gmDat::OTHERD_MY_MONEY, 0, gmDat::MONEY_MAX);
+    want("effect volume", gmDat::OTHERD_SE, 0, gmDat::VOLUME_MAX);
+    want("music volume", gmDat::OTHERD_BGM, 0, gmDat::VOLUME_MAX);
+    want("gauge capacity", gmDat::OTHERD_STORM_MAX, 73000, 90000);
+    want("gauge", gmDat::OTHERD_STORM_NOW, 0, gmDat::otherdGet(gmDat::OTHERD_STORM_MAX));
+    for (int i = 0; i < achieveDat::AC_LNUM_MAX; ++i) {
+        const int slot = gmDat::OTHERD_ACHIEVE + i / gmDat::PACK_DIGITS;
+        const int d = gmDat::digitGet(gmDat::OTHERD_ACHIEVE, i);
+        if (gmDat::otherdGet(slot) < 0 || d > achieveDat::AC_CLEAR_F_END) {
+            out.push_back("achievement " + std::to_string(i) + " (slot " + std::to_string(slot) +
+                          ") has state " + std::to_string(d) + ", outside 0-2");
+        }
+    }
+    for (int s = 0; s <= cardInfo::ALLCARD_MAX / 9; ++s)
+        want("card copies", gmDat::OTHERD_NUMSET + s, 0, 999999999);
+    for (int i = 0; i < cardInfo::FAVCARD_MAX; ++i)
+        want("favourite", gmDat::OTHERD_FAVCARD + i, 0, cardInfo::ALLCARD_MAX);
+    return out;
+}
+
+int check(FileStore& store) {
+    const LoadReport& r = store.loadReport();
+    std::printf("folder: %s\n", r.folder.c_str());
+    std::printf("loaded: %s\n", sourceText(r.source));
+    for (const std::string& s : r.setAside)
+        std::printf("set aside: %s\n", s.c_str());
+    if (r.readOnly) std::printf("saving: disabled (a damaged file could not be moved aside)\n");
+    if (!r.message.empty()) std::printf("message: %s\n", r.message.c_str());
+    if (!hasSave(store)) {
+        std::printf("save: none\n");
+        return 1;
+    }
+    int stored = 0;
+    for (int i = 0; i < gmDat::OTHERD_MAX; ++i)
+        stored += store.hasKey(libSave::otherKey(i));
+    const bool id = store.getString(libSave::KEY_MYID_DATA).size() == 36;
+    std::printf("save: %d of %d slots stored, install id %s\n", stored, gmDat::OTHERD_MAX,
+                id ? "present" : "missing");
+    loadSlots();
+    const std::vector<std::string> bad = outOfRange();
+    for (const std::string& b : bad)
+        std::printf("out of range: %s\n", b.c_str());
+    const bool sound =
+        r.source == LoadReport::Source::Current && r.setAside.empty() && !r.readOnly && bad.empty();
+    std::printf("%s\n", sound ? "ok" : "problems found");
+    return sound ? 0 : 1;
+}
+
+}  // namespace
+
+int runSaveTool(const std::vector<std::string>& args) {
+    const std::optional<Command> cmd = parse(args);
+    if (!cmd) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    FileStore store(cmd->dataDir, cmd->verb == "check");
+    libSave::setStore(&store);
+    int rc = 1;
+    if (cmd->verb == "show") rc = show(store);
+    if (cmd->verb == "export") rc = exportPayload(store, cmd->file);
+    if (cmd->verb == "import") rc = importPayload(store, cmd->file);
+    if (cmd->verb == "check") rc = check(store);
+    libSave::setStore(nullptr);
+    return rc;
+}
+
+}  // namespace velandra

@@ -1,0 +1,37 @@
+// Settings: the platform identifiers the game needs (leaderboard ids and the like), read from
+// settings.json in the data folder. Each id has a placeholder default, so a missing file or a
+// missing key still gives a game that runs; a bad file gives the defaults and one clear message.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace velandra {
+
+struct Settings {
+    static constexpr const char* FILE_NAME = "settings.json";
+
+    // Game service board ids, by leaderboard (key "leaderboards" in the file).
+    struct Leaderboards {
+        std::string kind = "local_kind";
+        std::string num = "local_num";
+        std::string exchg_sss = "local_exchg_sss";
+        std::string mng_win_count = "local_mng_win_count";
+        std::string mng_win10 = "local_mng_win10";
+    } leaderboards;
+};
+
+struct SettingsLoad {
+    Settings settings;
+    // Empty when the file was absent or sound; otherwise one line naming the file and the fault.
+    std::string message;
+};
+
+// Reads FILE_NAME from the folder. Never fails: faults fall back to the defaults.
+SettingsLoad loadSettings(const std::filesystem::path& dataDir);
+
+// The settings in force (the defaults until the game installs the loaded ones).
+const Settings& settings();
+void setSettings(const Settings& s);
+
+}  // namespace velandra

@@ -1,0 +1,68 @@
+// settings.json: defaults when absent, the file's ids when sound, defaults and one message naming
+// the file when not.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ServiceFakes.h"
+#include "platform/services/Settings.h"
+
+namespace velandra::testing {
+namespace {
+
+void write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+TEST(SettingsFile, AbsentGivesPlaceholdersSilently) {
+    TempDir dir;
+    const SettingsLoad got = loadSettings(dir.path());
+    EXPECT_EQ(got.message, "");
+    EXPECT_EQ(got.settings.leaderboards.kind, "local_kind");
+    EXPECT_EQ(got.settings.leaderboards.mng_win10, "local_mng_win10");
+    EXPECT_EQ(loadSettings(dir.path() / "no" / "such" / "folder").message, "");
+}
+
+TEST(SettingsFile, ReadsTheIdsItHas) {
+    TempDir dir;
+    write(dir.path() / "settings.json",
+          R"({"leaderboards": {"kind": "CgkI1234567890abcd", "exchg_sss": "X2"}, "other": 5})");
+    const SettingsLoad got = loadSettings(dir.path());
+    EXPECT_EQ(got.message, "");
+    EXPECT_EQ(got.settings.leaderboards.kind, "CgkI1234567890abcd");
+    EXPECT_EQ(got.settings.leaderboards.exchg_sss, "X2");
+    EXPECT_EQ(got.settings.leaderboards.num, "local_num");
+}
+
+TEST(SettingsFile, BadFilesFallBackWithOneMessage) {
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* mentions;
+        const char* kind;  // the kind id that results
+    };
+    const Case cases[] = {
+        {"broken JSON", R"({"leaderboards": {"kind": "A",)", "not a JSON object", "local_kind"},
+        {"empty file", "", "not a JSON object", "local_kind"},
+        {"array", "[1, 2]", "not a JSON object", "local_kind"},
+        {"section not an object", R"({"leaderboards": 3})", "\"leaderboards\"", "local_kind"},
+        {"id not a text", R"({"leaderboards": {"kind": "K", "num": 7}})", "\"leaderboards.num\"",
+         "K"},
+        {"empty id", R"({"leaderboards": {"kind": ""}})", "\"leaderboards.kind\"", "local_kind"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const auto file = dir.path() / "settings.json";
+        write(file, c.text);
+        const SettingsLoad got = loadSettings(dir.path());
+        EXPECT_NE(got.message.find(file.string()), std::string::npos)
+            << c.what << ": " << got.message;
+        EXPECT_NE(got.message.find(c.mentions), std::string::npos) << c.what << ": " << got.message;
+        EXPECT_EQ(got.message.find('\n'), std::string::npos) << c.what;
+        EXPECT_EQ(got.settings.leaderboards.kind, c.kind) << c.what;
+        EXPECT_EQ(got.settings.leaderboards.num, "local_num") << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace velandra::testing
