@@ -43,8 +43,9 @@ void Engine::runFrame() {
     time_.timeScale = timeScale_;
     time_.unscaledDt = kStep;
     time_.dt = kStep * timeScale_;
-    time_.unscaledTime += kStep;
-    time_.time += time_.dt;
+    // In double from the exact step, so that long runs do not drift.
+    time_.unscaledTime = double(time_.frame) / 60.0;
+    time_.time += timeScale_ / 60.0;
 
     runPhase(FramePhase::Input);
     world_->runBehaviours();

@@ -243,6 +243,10 @@ bool JsonDoc::parse(std::string text, std::string fileName, JsonDoc& out, Conten
     out.file_ = std::move(fileName);
     out.text_ = std::move(text);
     out.root_ = Json();
+    if (out.text_.find_first_not_of(" \t\r\n") == std::string::npos) {
+        err = {out.file_, 0, "the file is empty"};
+        return false;
+    }
     Builder builder(out.root_);
     if (!Json::sax_parse(out.text_, &builder)) {
         err = {out.file_, out.lineAtOffset(builder.errorAt ? builder.errorAt - 1 : 0),
