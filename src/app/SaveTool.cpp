@@ -207,8 +207,16 @@ std::vector<std::string> outOfRange() {
     want("gauge", gmDat::OTHERD_STORM_NOW, 0, gmDat::otherdGet(gmDat::OTHERD_STORM_MAX));
     for (int i = 0; i < achieveDat::AC_LNUM_MAX; ++i) {
         const int slot = gmDat::OTHERD_ACHIEVE + i / gmDat::PACK_DIGITS;
+        const int raw = gmDat::otherdGet(slot);
+        if (raw < 0) {
+            // One line for the whole slot: its digits are not states at all.
+            if (i % gmDat::PACK_DIGITS == 0)
+                out.push_back("achievement slot " + std::to_string(slot) + " is " +
+                              std::to_string(raw) + ", below 0");
+            continue;
+        }
         const int d = gmDat::digitGet(gmDat::OTHERD_ACHIEVE, i);
-        if (gmDat::otherdGet(slot) < 0 || d > achieveDat::AC_CLEAR_F_END) {
+        if (d > achieveDat::AC_CLEAR_F_END) {
             out.push_back("achievement " + std::to_string(i) + " (slot " + std::to_string(slot) +
                           ") has state " + std::to_string(d) + ", outside 0-2");
         }
@@ -240,8 +248,11 @@ int check(FileStore& store) {
                 id ? "present" : "missing");
     loadSlots();
     const std::vector<std::string> bad = outOfRange();
-    for (const std::string& b : bad)
-        std::printf("out of range: %s\n", b.c_str());
+    // A hostile payload can put every slot out of range: name the first few, count the rest.
+    constexpr size_t kListed = 20;
+    for (size_t i = 0; i < bad.size() && i < kListed; ++i)
+        std::printf("out of range: %s\n", bad[i].c_str());
+    if (bad.size() > kListed) std::printf("out of range: %zu more\n", bad.size() - kListed);
     const bool sound =
         r.source == LoadReport::Source::Current && r.setAside.empty() && !r.readOnly && bad.empty();
     std::printf("%s\n", sound ? "ok" : "problems found");

@@ -1,8 +1,6 @@
 // ListAnimParam: animator parameter and trigger names, by animator and parameter.
 #pragma once
 
-#include <span>
-
 #include "toolkit/NamedText.h"
 
 namespace velandra {
@@ -37,12 +35,8 @@ namespace velandra {
     X(STORM_HIT_HIT, "hit")
 
 struct ListAnimParam {
-    VELANDRA_LIST_ANIM_PARAM(VELANDRA_NAMED_CONST)
-
-    static constexpr NamedText kEntries[] = {VELANDRA_LIST_ANIM_PARAM(VELANDRA_NAMED_ROW)};
-
     // Every parameter, in table order.
-    static std::span<const NamedText> entries() { return kEntries; }
+    VELANDRA_NAMED_TABLE(entries, VELANDRA_LIST_ANIM_PARAM)
 };
 
 }  // namespace velandra

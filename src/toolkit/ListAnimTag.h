@@ -1,8 +1,6 @@
 // ListAnimTag: animator state tags, by animator and state.
 #pragma once
 
-#include <span>
-
 #include "toolkit/NamedText.h"
 
 namespace velandra {
@@ -113,12 +111,8 @@ namespace velandra {
     X(TEST_CARD_ANM_KAITEN, "kaiten")
 
 struct ListAnimTag {
-    VELANDRA_LIST_ANIM_TAG(VELANDRA_NAMED_CONST)
-
-    static constexpr NamedText kEntries[] = {VELANDRA_LIST_ANIM_TAG(VELANDRA_NAMED_ROW)};
-
     // Every tag, in table order.
-    static std::span<const NamedText> entries() { return kEntries; }
+    VELANDRA_NAMED_TABLE(entries, VELANDRA_LIST_ANIM_TAG)
 };
 
 }  // namespace velandra

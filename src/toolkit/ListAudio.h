@@ -1,8 +1,6 @@
 // ListAudio: the clip names of the music folder "Audio/BGM" and the effect folder "Audio/SE".
 #pragma once
 
-#include <span>
-
 #include "toolkit/NamedText.h"
 
 namespace velandra {
@@ -43,16 +41,11 @@ namespace velandra {
     X(SE_PACK_OPEN4, "pack_open4")
 
 struct ListAudio {
-    VELANDRA_LIST_AUDIO_BGM(VELANDRA_NAMED_CONST)
-    VELANDRA_LIST_AUDIO_SE(VELANDRA_NAMED_CONST)
-
-    static constexpr NamedText kBgm[] = {VELANDRA_LIST_AUDIO_BGM(VELANDRA_NAMED_ROW)};
-    static constexpr NamedText kSe[] = {VELANDRA_LIST_AUDIO_SE(VELANDRA_NAMED_ROW)};
-
     // The music clips.
-    static std::span<const NamedText> bgm() { return kBgm; }
+    VELANDRA_NAMED_TABLE(bgm, VELANDRA_LIST_AUDIO_BGM)
+
     // The effect clips.
-    static std::span<const NamedText> se() { return kSe; }
+    VELANDRA_NAMED_TABLE(se, VELANDRA_LIST_AUDIO_SE)
 };
 
 }  // namespace velandra

@@ -1,8 +1,6 @@
 // ListResDir: the resource folders (TEMPLATES holds the object templates).
 #pragma once
 
-#include <span>
-
 #include "toolkit/NamedText.h"
 
 namespace velandra {
@@ -15,12 +13,8 @@ namespace velandra {
     X(TEMPLATES, "Prefabs")
 
 struct ListResDir {
-    VELANDRA_LIST_RES_DIR(VELANDRA_NAMED_CONST)
-
-    static constexpr NamedText kEntries[] = {VELANDRA_LIST_RES_DIR(VELANDRA_NAMED_ROW)};
-
     // Every folder, in table order.
-    static std::span<const NamedText> entries() { return kEntries; }
+    VELANDRA_NAMED_TABLE(entries, VELANDRA_LIST_RES_DIR)
 };
 
 }  // namespace velandra

@@ -1,8 +1,6 @@
 // ListResFile: resource paths (without extension) of the atlas, the clips and the templates.
 #pragma once
 
-#include <span>
-
 #include "toolkit/NamedText.h"
 
 namespace velandra {
@@ -43,12 +41,8 @@ namespace velandra {
     X(TEMPLATE_DISPLAYFADE_SIMPLE, "Prefabs/displayfade_simple")
 
 struct ListResFile {
-    VELANDRA_LIST_RES_FILE(VELANDRA_NAMED_CONST)
-
-    static constexpr NamedText kEntries[] = {VELANDRA_LIST_RES_FILE(VELANDRA_NAMED_ROW)};
-
     // Every path, in table order.
-    static std::span<const NamedText> entries() { return kEntries; }
+    VELANDRA_NAMED_TABLE(entries, VELANDRA_LIST_RES_FILE)
 };
 
 }  // namespace velandra

@@ -1,8 +1,6 @@
 // ListSceneName: scene names; each constant is named and valued with its scene.
 #pragma once
 
-#include <span>
-
 #include "toolkit/NamedText.h"
 
 namespace velandra {
@@ -30,16 +28,11 @@ namespace velandra {
     X(_popen, "_popen")
 
 struct ListSceneName {
-    VELANDRA_LIST_SCENE_SCREEN(VELANDRA_NAMED_CONST)
-    VELANDRA_LIST_SCENE_CONTENT(VELANDRA_NAMED_CONST)
-
-    static constexpr NamedText kScreens[] = {VELANDRA_LIST_SCENE_SCREEN(VELANDRA_NAMED_ROW)};
-    static constexpr NamedText kContentOnly[] = {VELANDRA_LIST_SCENE_CONTENT(VELANDRA_NAMED_ROW)};
-
     // The screen scenes (the state machine loads all but ccSplash).
-    static std::span<const NamedText> screens() { return kScreens; }
+    VELANDRA_NAMED_TABLE(screens, VELANDRA_LIST_SCENE_SCREEN)
+
     // Scenes of the content that the code never loads.
-    static std::span<const NamedText> contentOnly() { return kContentOnly; }
+    VELANDRA_NAMED_TABLE(contentOnly, VELANDRA_LIST_SCENE_CONTENT)
 };
 
 }  // namespace velandra

@@ -2,6 +2,8 @@
 // baker and the content checks can walk a table without knowing its constants.
 #pragma once
 
+#include <span>
+
 namespace velandra {
 
 struct NamedText {
@@ -12,5 +14,13 @@ struct NamedText {
 // Expanders for the X(id, text) row lists of the name tables.
 #define VELANDRA_NAMED_CONST(id, text) static constexpr const char* id = text;
 #define VELANDRA_NAMED_ROW(id, text) NamedText{#id, text},
+
+// Inside a table's class: one constant per row of LIST, and accessor() listing the rows.
+#define VELANDRA_NAMED_TABLE(accessor, LIST)                            \
+    LIST(VELANDRA_NAMED_CONST)                                          \
+    static std::span<const NamedText> accessor() {                      \
+        static constexpr NamedText rows[] = {LIST(VELANDRA_NAMED_ROW)}; \
+        return rows;                                                    \
+    }
 
 }  // namespace velandra

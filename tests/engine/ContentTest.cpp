@@ -113,6 +113,8 @@ TEST_F(ContentFixture, LoadingAScenePreservesKeptTreesAndDropsTheRest) {
     ASSERT_TRUE(engine.loadScene("menu"));
     EXPECT_EQ(w.find("loose"), nullptr) << "unloaded roots leave the finds at once";
     EXPECT_EQ(looseId.get(), loose) << "but are freed only at the end of the frame";
+    EXPECT_FALSE(loose->setParent(keeper)) << "nor can they be moved back in";
+    EXPECT_EQ(keeper->childCount(), 1);
     const ObjectId menuCanvas = w.find("canvas")->id();
     engine.runFrame();
     EXPECT_EQ(looseId.get(), nullptr);
@@ -124,6 +126,28 @@ TEST_F(ContentFixture, LoadingAScenePreservesKeptTreesAndDropsTheRest) {
     ASSERT_EQ(w.roots().size(), 3u);
     EXPECT_EQ(w.roots()[0].get(), keeper);
     EXPECT_EQ(engine.sceneController(), nullptr) << "plain has no controller";
+}
+
+TEST_F(ContentFixture, ASceneLoadedDuringAFrameTakesOverFromTheNextFrame) {
+    ASSERT_TRUE(engine.loadScene("menu"));
+    auto* menu = dynamic_cast<TestController*>(engine.sceneController());
+    engine.runFrame();
+    ASSERT_EQ(menu->updates, 1);
+    // As a screen change does from its tween: between the behaviours and the end of a frame.
+    HookId change = engine.addHook(FramePhase::Tween, [&](const FrameTime&) {
+        ASSERT_TRUE(engine.loadScene("other"));
+        EXPECT_EQ(engine.world().find("canvas")->childCount(), 1) << "the new canvas is found";
+        EXPECT_EQ(menu->updates, 2) << "the old controller finishes its frame";
+    });
+    engine.runFrame();
+    engine.removeHook(change);
+    auto* other = dynamic_cast<TestController*>(engine.sceneController());
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->starts, 0);
+    engine.runFrame();
+    EXPECT_EQ(other->starts, 1);
+    EXPECT_EQ(other->updates, 1);
+    EXPECT_EQ(engine.world().roots().size(), 2u);  // canvas and the controller's own root
 }
 
 TEST_F(ContentFixture, TemplatesLoadByPathOrNameAndAreCopiedLive) {

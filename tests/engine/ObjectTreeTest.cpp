@@ -91,6 +91,10 @@ TEST_F(TreeFixture, FindRules) {
         },
         true);
     EXPECT_EQ(visited, (std::vector<std::string>{"root", "a", "target", "b"}));
+    int all = 0;
+    const auto count = [&](Object&) { ++all; };
+    root->walk(count);
+    EXPECT_EQ(all, 8) << "includes inactive objects by default";
 }
 
 TEST_F(TreeFixture, ReparentingKeepsLocalTransformAndRefusesCycles) {
@@ -201,6 +205,21 @@ TEST(Components, TypedAddGetRemove) {
     EXPECT_FLOAT_EQ(OpacityGroup::combinedAlpha(*child), 0.25f);
     o->get<OpacityGroup>()->setAlpha(7);
     EXPECT_FLOAT_EQ(o->get<OpacityGroup>()->alpha(), 1.0f) << "clamped";
+}
+
+TEST(Components, WorldFindsTheFirstComponentOfATypeInRootOrder) {
+    World world;
+    Object* off = world.create("off");
+    off->add<Text>();
+    off->setActive(false);
+    Object* a = world.create("a");
+    Object* aChild = world.create("child", a);
+    auto* first = aChild->add<Text>();
+    world.create("b")->add<Text>();
+    EXPECT_EQ(world.findComponent<Text>(), first);
+    EXPECT_EQ(world.findComponent<Text>(true), off->get<Text>());
+    EXPECT_EQ(world.findComponent<Component>(), first) << "derived types count";
+    EXPECT_EQ(world.findComponent<Picture>(), nullptr);
 }
 
 TEST(Handles, StaleIdsResolveToNothing) {

@@ -16,11 +16,11 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 void Behaviour::onEnterWorld() {
-    world()->registerBehaviour(*this);
+    world()->behaviours_.add(*this);
 }
 
 void Behaviour::onLeaveWorld() {
-    world()->unregisterBehaviour(*this);
+    world()->behaviours_.remove(*this);
 }
 
 }  // namespace velandra

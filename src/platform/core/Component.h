@@ -54,7 +54,8 @@ private:
     bool removed_ = false;
 };
 
-// Base of every concrete component: supplies the type key and a copy-constructed clone.
+// Base of every concrete component: supplies the type key and a copy-constructed clone. A
+// component that cannot be copied as it stands overrides clone().
 //   class Picture final : public ComponentOf<Picture> { ... };
 template <class T, class Base = Component>
 class ComponentOf : public Base {

@@ -94,12 +94,18 @@ bool ContentNode::requireObject(bool optional) const {
     return fail(std::string("expected an object, found ") + typeName(json()));
 }
 
-bool ContentNode::read(const char* key, bool& out) const {
+template <class T>
+bool ContentNode::readAs(const char* key, T& out, bool (Json::*is)() const noexcept,
+                         const char* what) const {
     ContentNode n = (*this)[key];
     if (n.missing()) return true;
-    if (!n.json().is_boolean()) return n.fail(std::string("\"") + key + "\" must be true or false");
-    out = n.json().get<bool>();
+    if (!(n.json().*is)()) return n.fail(std::string("\"") + key + "\" must be " + what);
+    out = n.json().get<T>();
     return true;
+}
+
+bool ContentNode::read(const char* key, bool& out) const {
+    return readAs(key, out, &Json::is_boolean, "true or false");
 }
 
 bool ContentNode::read(const char* key, int& out) const {
@@ -115,19 +121,11 @@ bool ContentNode::read(const char* key, int& out) const {
 }
 
 bool ContentNode::read(const char* key, float& out) const {
-    ContentNode n = (*this)[key];
-    if (n.missing()) return true;
-    if (!n.json().is_number()) return n.fail(std::string("\"") + key + "\" must be a number");
-    out = n.json().get<float>();
-    return true;
+    return readAs(key, out, &Json::is_number, "a number");
 }
 
 bool ContentNode::read(const char* key, std::string& out) const {
-    ContentNode n = (*this)[key];
-    if (n.missing()) return true;
-    if (!n.json().is_string()) return n.fail(std::string("\"") + key + "\" must be a text");
-    out = n.json().get<std::string>();
-    return true;
+    return readAs(key, out, &Json::is_string, "a text");
 }
 
 bool ContentNode::readFloats(const char* key, float* out, size_t minCount, size_t maxCount) const {

@@ -58,6 +58,8 @@ public:
     }
 
 private:
+    template <class T>
+    bool readAs(const char* key, T& out, bool (Json::*is)() const noexcept, const char* what) const;
     bool readFloats(const char* key, float* out, size_t minCount, size_t maxCount) const;
 
     const JsonDoc* doc_;

@@ -6,6 +6,15 @@
 // are freed and the frame is ready to draw - the backend draws after runFrame returns.
 // Systems attach to phases through hooks, so the engine depends on none of them. Nothing may
 // block inside a frame.
+//
+// Typical use:
+//   Engine engine;                                     // content from VELANDRA_CONTENT_DIR
+//   engine.content().registry().registerBehaviour<ccManagerMain>("ccManagerMain");
+//   engine.addHook(FramePhase::Input, [&](const FrameTime&) { input.sample(); });
+//   engine.loadScene("ccSplash");
+//   for (;;) { engine.runFrame(); draw(engine.world()); }
+// A renderer walks world().roots() (Object::walk with includeInactive = false) and reads the
+// components of Visuals.h and Camera.h; Object::worldMatrix() places each object.
 #pragma once
 
 #include <cstdint>

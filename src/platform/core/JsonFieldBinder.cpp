@@ -43,31 +43,26 @@ bool JsonFieldBinder::objectAt(const ContentNode& node, Object*& out) {
     return true;
 }
 
-void JsonFieldBinder::field(const char* name, Object*& value) {
+bool JsonFieldBinder::objectField(const char* name, ContentNode& node) {
     claimed_.insert(name);
-    ContentNode node = fields_[name];
+    node = fields_[name];
     if (!roots_) {
         if (!node.missing()) node.fail(std::string("field \"") + name + "\" needs a scene to bind");
-        return;
+        return false;
     }
-    if (node.missing()) {
-        fields_.fail(std::string("layout field \"") + name + "\" is not bound");
-        return;
-    }
-    objectAt(node, value);
+    if (node.missing())
+        return fields_.fail(std::string("layout field \"") + name + "\" is not bound");
+    return true;
+}
+
+void JsonFieldBinder::field(const char* name, Object*& value) {
+    ContentNode node = fields_;
+    if (objectField(name, node)) objectAt(node, value);
 }
 
 void JsonFieldBinder::field(const char* name, std::vector<Object*>& value) {
-    claimed_.insert(name);
-    ContentNode node = fields_[name];
-    if (!roots_) {
-        if (!node.missing()) node.fail(std::string("field \"") + name + "\" needs a scene to bind");
-        return;
-    }
-    if (node.missing()) {
-        fields_.fail(std::string("layout field \"") + name + "\" is not bound");
-        return;
-    }
+    ContentNode node = fields_;
+    if (!objectField(name, node)) return;
     if (!node.isArray()) {
         node.fail("a list field takes an array of paths");
         return;

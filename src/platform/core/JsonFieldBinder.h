@@ -35,6 +35,8 @@ private:
     template <class T>
     void scalar(const char* name, T& value);
     bool objectAt(const ContentNode& node, Object*& out);
+    // Claims an object field and finds its node; false when it cannot be bound here.
+    bool objectField(const char* name, ContentNode& node);
 
     ContentNode fields_;
     const std::vector<std::unique_ptr<Object>>* roots_;

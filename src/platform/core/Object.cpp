@@ -165,6 +165,7 @@ bool Object::setParent(Object* parent) {
         list.erase(it);
     } else {
         self = world_->takeRoot(*this);
+        if (!self) return false;  // a root of an unloaded scene, on its way out
     }
     persistent_ = false;
     parent_ = parent;

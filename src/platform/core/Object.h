@@ -158,7 +158,8 @@ bool Object::walk(Fn&& fn, bool includeInactive) {
             return bool((*static_cast<std::remove_reference_t<Fn>*>(ctx))(o));
         }
     };
-    return walkImpl(*this, includeInactive, &fn, thunk);
+    return walkImpl(*this, includeInactive, const_cast<void*>(static_cast<const void*>(&fn)),
+                    thunk);
 }
 
 template <class T, class... Args>

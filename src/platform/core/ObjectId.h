@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace velandra {
 
@@ -19,3 +20,10 @@ struct ObjectId {
 };
 
 }  // namespace velandra
+
+template <>
+struct std::hash<velandra::ObjectId> {
+    size_t operator()(const velandra::ObjectId& id) const noexcept {
+        return std::hash<uint64_t>()(uint64_t(id.generation) << 32 | id.index);
+    }
+};

@@ -127,16 +127,7 @@ void World::endFrame() {
         }
     }
     retired_.clear();
-    if (behavioursHoles_) {
-        size_t out = 0;
-        for (Behaviour* b : behaviours_) {
-            if (!b) continue;
-            b->listIndex_ = int(out);
-            behaviours_[out++] = b;
-        }
-        behaviours_.resize(out);
-        behavioursHoles_ = false;
-    }
+    behaviours_.compact();
 }
 
 void World::retire(std::unique_ptr<Component> c) {
@@ -145,23 +136,9 @@ void World::retire(std::unique_ptr<Component> c) {
 
 // --- behaviours ----------------------------------------------------------------------------
 
-void World::registerBehaviour(Behaviour& b) {
-    b.listIndex_ = int(behaviours_.size());
-    behaviours_.push_back(&b);
-    ++liveBehaviours_;
-}
-
-void World::unregisterBehaviour(Behaviour& b) {
-    if (b.listIndex_ < 0) return;
-    behaviours_[size_t(b.listIndex_)] = nullptr;
-    b.listIndex_ = -1;
-    --liveBehaviours_;
-    behavioursHoles_ = true;
-}
-
 void World::runBehaviours() {
     // Behaviours added during these passes are beyond n and wait for the next frame.
-    const size_t n = behaviours_.size();
+    const size_t n = behaviours_.slots();
     for (size_t i = 0; i < n; ++i) {
         Behaviour* b = behaviours_[i];
         if (b && !b->started_ && b->isActiveAndEnabled()) {
@@ -176,7 +153,7 @@ void World::runBehaviours() {
 }
 
 void World::broadcastPause(bool paused) {
-    const size_t n = behaviours_.size();
+    const size_t n = behaviours_.slots();
     for (size_t i = 0; i < n; ++i)
         if (Behaviour* b = behaviours_[i]) b->onPause(paused);
 }

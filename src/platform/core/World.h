@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Object.h"
+#include "platform/core/SlotList.h"
 
 namespace velandra {
 
@@ -60,15 +61,13 @@ public:
     // Starts the behaviours due to start, then updates every started, active one.
     void runBehaviours();
     void broadcastPause(bool paused);
-    size_t behaviourCount() const { return liveBehaviours_; }
+    size_t behaviourCount() const { return behaviours_.live(); }
 
 private:
     friend class Object;
     friend class Behaviour;
     void enterWorld(Object& o);  // registers the subtree: ids, components
     void leaveWorld(Object& o);
-    void registerBehaviour(Behaviour& b);
-    void unregisterBehaviour(Behaviour& b);
     void retire(std::unique_ptr<Component> c);
     static void markDestroying(Object& o);
     std::unique_ptr<Object> takeRoot(Object& o);
@@ -79,12 +78,10 @@ private:
     Engine* engine_;
     std::unique_ptr<PhysicsWorld> physics_;
     Object::Children roots_;
-    std::vector<std::unique_ptr<Object>> unloaded_;    // roots of unloaded scenes
-    std::vector<ObjectId> doomed_;                     // objects marked by destroy()
-    std::vector<std::unique_ptr<Component>> retired_;  // removed components
-    std::vector<Behaviour*> behaviours_;               // in order added; null = removed
-    size_t liveBehaviours_ = 0;
-    bool behavioursHoles_ = false;
+    std::vector<std::unique_ptr<Object>> unloaded_;           // roots of unloaded scenes
+    std::vector<ObjectId> doomed_;                            // objects marked by destroy()
+    std::vector<std::unique_ptr<Component>> retired_;         // removed components
+    SlotList<Behaviour, &Behaviour::listIndex_> behaviours_;  // in the order added
 };
 
 template <class T>

@@ -26,7 +26,7 @@ Body2D::Body2D(const Body2D& o)
 Body2D::~Body2D() = default;
 
 void Body2D::onEnterWorld() {
-    world()->physics().addBody(*this);
+    world()->physics().bodies_.add(*this);
 }
 void Body2D::onLeaveWorld() {
     world()->physics().removeBody(*this);

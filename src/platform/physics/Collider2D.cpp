@@ -27,10 +27,10 @@ bool Collider2D::containsWorldPoint(Vec2 p) const {
 }
 
 void Collider2D::onEnterWorld() {
-    world()->physics().addCollider(*this);
+    world()->physics().colliders_.add(*this);
 }
 void Collider2D::onLeaveWorld() {
-    world()->physics().removeCollider(*this);
+    world()->physics().colliders_.remove(*this);
 }
 
 bool BoxCollider2D::containsLocal(Vec2 p) const {

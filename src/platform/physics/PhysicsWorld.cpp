@@ -64,46 +64,8 @@ void PhysicsWorld::setGravity(Vec2 g) {
 
 // --- registration --------------------------------------------------------------------------
 
-template <class T>
-void PhysicsWorld::compact(std::vector<T*>& list, size_t& holes) {
-    if (!holes) return;
-    size_t out = 0;
-    for (T* t : list) {
-        if (!t) continue;
-        t->listIndex_ = int(out);
-        list[out++] = t;
-    }
-    list.resize(out);
-    holes = 0;
-}
-
-void PhysicsWorld::addCollider(Collider2D& c) {
-    c.listIndex_ = int(colliders_.size());
-    colliders_.push_back(&c);
-    ++colliderCount_;
-}
-
-void PhysicsWorld::removeCollider(Collider2D& c) {
-    if (c.listIndex_ < 0) return;
-    colliders_[size_t(c.listIndex_)] = nullptr;
-    c.listIndex_ = -1;
-    --colliderCount_;
-    ++colliderHoles_;
-}
-
-void PhysicsWorld::addBody(Body2D& b) {
-    b.listIndex_ = int(bodies_.size());
-    bodies_.push_back(&b);
-    ++bodyCount_;
-}
-
 void PhysicsWorld::removeBody(Body2D& b) {
-    if (b.listIndex_ < 0) return;
-    destroyB2Body(b);
-    bodies_[size_t(b.listIndex_)] = nullptr;
-    b.listIndex_ = -1;
-    --bodyCount_;
-    ++bodyHoles_;
+    if (bodies_.remove(b)) destroyB2Body(b);
 }
 
 void PhysicsWorld::destroyB2Body(Body2D& b) {
@@ -203,10 +165,11 @@ void PhysicsWorld::syncOut(Body2D& b) {
 }
 
 void PhysicsWorld::step(float dt) {
-    compact(colliders_, colliderHoles_);
-    compact(bodies_, bodyHoles_);
+    colliders_.compact();
+    bodies_.compact();
     if (dt <= 0) return;
     for (Body2D* b : bodies_) {
+        if (!b) continue;
         const Object& o = *b->object();
         const bool active =
             b->simulated_ && !b->removed() && o.activeInHierarchy() && !o.destroying();
@@ -219,7 +182,7 @@ void PhysicsWorld::step(float dt) {
     }
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (Body2D* b : bodies_) {
-        if (b->body_ && b->type == Body2D::Type::Dynamic && b2(*b)->IsEnabled() &&
+        if (b && b->body_ && b->type == Body2D::Type::Dynamic && b2(*b)->IsEnabled() &&
             b2(*b)->IsAwake())
             syncOut(*b);
     }

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/core/SlotList.h"
+#include "platform/physics/Body2D.h"
+#include "platform/physics/Collider2D.h"
 
 class b2World;
 class b2Body;
 
 namespace velandra {
-
-class Collider2D;
-class Body2D;
 
 class PhysicsWorld {
 public:
@@ -35,32 +35,23 @@ public:
     // a child does not count).
     bool overlapsObject(Vec2 p, const class Object& o) const;
 
-    size_t colliderCount() const { return colliderCount_; }
-    size_t bodyCount() const { return bodyCount_; }
+    size_t colliderCount() const { return colliders_.live(); }
+    size_t bodyCount() const { return bodies_.live(); }
 
 private:
     friend class Collider2D;
     friend class Body2D;
-    void addCollider(Collider2D& c);
-    void removeCollider(Collider2D& c);
-    void addBody(Body2D& b);
     void removeBody(Body2D& b);
     void destroyB2Body(Body2D& b);
     bool createB2Body(Body2D& b);
     void syncIn(Body2D& b);
     void syncOut(Body2D& b);
     static b2Body* b2(const Body2D& b);
-    template <class T>
-    static void compact(std::vector<T*>& list, size_t& holes);
 
     std::unique_ptr<b2World> world_;
     Vec2 gravity_{0, -9.81f};
-    std::vector<Collider2D*> colliders_;  // null = removed
-    std::vector<Body2D*> bodies_;         // null = removed
-    size_t colliderCount_ = 0;
-    size_t bodyCount_ = 0;
-    size_t colliderHoles_ = 0;
-    size_t bodyHoles_ = 0;
+    SlotList<Collider2D, &Collider2D::listIndex_> colliders_;
+    SlotList<Body2D, &Body2D::listIndex_> bodies_;
 };
 
 }  // namespace velandra

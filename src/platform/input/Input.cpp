@@ -1,0 +1,59 @@
+// Input: the idle default and the pixel/layout mapping.
+#include "platform/input/Input.h"
+
+#include <cmath>
+
+namespace velandra {
+
+namespace {
+
+// Division rounds, so step to the neighbouring floats until the forward map lands exactly;
+// scripted layout positions then read back as written.
+template <class Forward>
+float exactInverse(float guess, float target, Forward forward) {
+    const bool increasing = forward(1.0f) > forward(0.0f);
+    float v = guess;
+    for (int i = 0; i < 8 && forward(v) != target; ++i) {
+        const bool up = (forward(v) < target) == increasing;
+        v = std::nextafter(v, up ? INFINITY : -INFINITY);
+    }
+    return forward(v) == target ? v : guess;
+}
+
+class NoInput final : public Input {
+public:
+    void beginFrame() override {}
+    bool touchMode() const override { return false; }
+    int touchCount() const override { return 0; }
+    Touch touch(int) const override { return {}; }
+    Vec2 mousePosition() const override { return {}; }
+    bool mouseDown() const override { return false; }
+    bool mouseHeld() const override { return false; }
+    bool mouseUp() const override { return false; }
+    bool backPressed() const override { return false; }
+    Vec2 surfaceSize() const override { return {640, 960}; }
+};
+NoInput g_none;
+Input* g_input = &g_none;
+
+}  // namespace
+
+Vec2 LayoutMap::toPixels(Vec2 layout) const {
+    if (scale == 0) return {};
+    const float x = exactInverse((layout.x - left) / scale, layout.x, [this](float px) {
+        return toLayout({px, 0}).x;
+    });
+    const float y = exactInverse(heightPx - (layout.y - top) / scale, layout.y, [this](float py) {
+        return toLayout({0, py}).y;
+    });
+    return {x, y};
+}
+
+Input& input() {
+    return *g_input;
+}
+void setInput(Input* in) {
+    g_input = in ? in : &g_none;
+}
+
+}  // namespace velandra
