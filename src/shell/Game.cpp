@@ -1,0 +1,93 @@
+// Game: platform wiring, boot and the frame.
+#include "shell/Game.h"
+
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SoundSink.h"
+#include "platform/core/Content.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/store/FileStore.h"
+#include "shell/GameContent.h"
+#include "shell/libSingle.h"
+#include "state/gmDat.h"
+#include "state/libSave.h"
+#include "toolkit/libGame.h"
+
+namespace velandra {
+
+Game::Game(const GameOptions& options, const GamePlatform& platform)
+    : options_(options),
+      platform_(platform),
+      rng_(options.seed),
+      engine_(options.contentDir),
+      animators_(engine_),
+      tweens_(engine_) {
+    if (platform_.store) {
+        store_ = platform_.store;
+    } else {
+        fileStore_ = std::make_unique<FileStore>(options_.dataDir, true);
+        store_ = fileStore_.get();
+        const LoadReport& report = fileStore_->loadReport();
+        // The player learns of a damaged save in a dialog later; until then the log says it.
+        if (!report.message.empty()) logError("save: " + report.message);
+        for (const std::string& aside : report.setAside)
+            logWarning("save: kept aside " + aside);
+    }
+    registerGameContent(engine_.content());
+
+    libSave::setStore(store_);
+    libSave::setClock(platform_.clock);
+    libGame::setRng(&rng_);
+    libGame::o_srand(int64_t(options_.seed));
+    libGame::setNetworkOk(options_.network);
+    libGame::resetGmdisp();
+    gmDat::setDeviceLangJp(options_.japanese());
+    setInput(platform_.input);
+    setMixer(platform_.mixer);
+
+    engine_.addHook(FramePhase::Input, [](const FrameTime&) { input().beginFrame(); });
+    // The game's own delayed calls run on real time at the end of the frame.
+    engine_.addHook(FramePhase::Late, [](const FrameTime& t) {
+        libGame::setFrameTime(t.unscaledDt);
+        libGame::waitAdvance(t.unscaledDt);
+    });
+}
+
+Game::~Game() {
+    // The globals point back at their defaults; the engine (and with it the sound player)
+    // goes after this body.
+    setSoundSink(nullptr);
+    setInput(nullptr);
+    setMixer(nullptr);
+    libSave::setStore(nullptr);
+    libSave::setClock(nullptr);
+    libGame::setRng(nullptr);
+    libGame::resetGmdisp();
+}
+
+bool Game::start() {
+    display_ = libInit::LoadManagerScene(engine_, options_.device, *store_, mixer());
+    return engine_.loadScene(SPLASH_SCENE);
+}
+
+void Game::runFrame() {
+    engine_.runFrame();
+}
+
+canvasField* Game::field() const {
+    return libSingle<canvasField>::Find();
+}
+
+std::string Game::screenName() const {
+    const canvasField* f = field();
+    if (engine_.sceneName() == SPLASH_SCENE || !f) return SPLASH_NAME;
+    const char* name = canvasField::stateName(f->now_state);
+    return name ? name : "?";
+}
+
+bool Game::changing() const {
+    const canvasField* f = field();
+    return f && f->nowCoverAct();
+}
+
+}  // namespace velandra

@@ -1,0 +1,74 @@
+// Game: one run of the game over the platform pieces it is given - the engine with its
+// animators and tweens, the save store, clock, rng, input and mixer wired into the game's
+// globals, boot, and the first scene. One runFrame() call is one frame; the desktop calls it
+// from its loop, the headless driver from its script.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/anim/AnimatorSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Rng.h"
+#include "platform/tween/EngineTweens.h"
+#include "shell/GameOptions.h"
+#include "shell/canvasField.h"
+
+namespace velandra {
+
+class Input;
+class Mixer;
+class PrefStore;
+class UtcClock;
+class FileStore;
+
+// What the backend supplies; each must outlive the game. A null store opens the file store
+// of the options' data folder.
+struct GamePlatform {
+    UtcClock* clock = nullptr;
+    Input* input = nullptr;
+    Mixer* mixer = nullptr;
+    PrefStore* store = nullptr;
+};
+
+class Game {
+public:
+    static constexpr const char* SPLASH_SCENE = "ccSplash";
+    // The screen name while the splash scene is up, before the first state is reached.
+    static constexpr const char* SPLASH_NAME = "SPLASH";
+
+    Game(const GameOptions& options, const GamePlatform& platform);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Boot, then the splash scene. False when the splash scene cannot be loaded.
+    bool start();
+    void runFrame();
+    void setPaused(bool paused) { engine_.setPaused(paused); }
+
+    Engine& engine() { return engine_; }
+    const Engine& engine() const { return engine_; }
+    PrefStore& store() { return *store_; }
+    // The file store when the game opened one itself, else nullptr.
+    FileStore* fileStore() { return fileStore_.get(); }
+    const BootDisplay& display() const { return display_; }
+    canvasField* field() const;
+    // "SPLASH" on the splash screen, else the state machine's current state ("MAINMENU" ...).
+    std::string screenName() const;
+    // A screen change covers the display.
+    bool changing() const;
+
+private:
+    GameOptions options_;
+    GamePlatform platform_;
+    std::unique_ptr<FileStore> fileStore_;
+    PrefStore* store_ = nullptr;
+    SeededRng rng_;
+    Engine engine_;
+    AnimatorSystem animators_;
+    EngineTweens tweens_;
+    BootDisplay display_;
+};
+
+}  // namespace velandra

@@ -1,0 +1,29 @@
+// GameContent: the component and controller names of the content.
+#include "shell/GameContent.h"
+
+#include "platform/core/Content.h"
+#include "screens/main/ccManagerMain.h"
+#include "shell/AdVideos.h"
+#include "shell/AnimEvent.h"
+#include "shell/Obj_endact.h"
+#include "shell/TemplateInclude.h"
+#include "shell/ccManagerSplash.h"
+#include "shell/libCanvasFade.h"
+#include "shell/libSceneFade.h"
+
+namespace velandra {
+
+void registerGameContent(Content& content) {
+    ContentRegistry& registry = content.registry();
+    registerTemplateInclude(content);
+    registry.registerBehaviour<ccManagerSplash>("ccManagerSplash");
+    registry.registerBehaviour<ccManagerMain>("ccManagerMain");
+    registry.registerBehaviour<Obj_enddel>("Obj_enddel");
+    registry.registerBehaviour<AnimEvent>("AnimEvent");
+    registry.registerBehaviour<cameraDat>("cameraDat");
+    registry.registerBehaviour<libCanvasFade>("libCanvasFade");
+    registry.registerBehaviour<libSceneFade>("libSceneFade");
+    registerAdStandIns(registry);
+}
+
+}  // namespace velandra

@@ -1,0 +1,110 @@
+// GameOptions: strict parsing of the shared flags.
+#include "shell/GameOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace velandra {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end && !s.empty();
+}
+
+bool localeJapanese() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* v = std::getenv(var);
+        if (v && *v) return std::string(v).rfind("ja", 0) == 0;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool GameOptions::japanese() const {
+    if (lang == "ja") return true;
+    if (lang == "en") return false;
+    return localeJapanese();
+}
+
+FlagParse parseCommonFlag(const std::vector<std::string>& args, size_t& i, GameOptions& opts,
+                          std::string& err) {
+    const std::string& flag = args[i];
+    auto values = [&](size_t n) {
+        if (i + n < args.size()) return true;
+        err = flag + " needs " + std::to_string(n) + (n == 1 ? " value" : " values");
+        return false;
+    };
+    if (flag == "--data-dir") {
+        if (!values(1)) return FlagParse::Bad;
+        opts.dataDir = args[i + 1];
+        if (opts.dataDir.empty()) {
+            err = "--data-dir needs a folder";
+            return FlagParse::Bad;
+        }
+        i += 2;
+        return FlagParse::Taken;
+    }
+    if (flag == "--seed") {
+        if (!values(1)) return FlagParse::Bad;
+        if (!parseNumber(args[i + 1], opts.seed)) {
+            err = "--seed takes a whole number from 0 to 2^64-1, not \"" + args[i + 1] + "\"";
+            return FlagParse::Bad;
+        }
+        i += 2;
+        return FlagParse::Taken;
+    }
+    if (flag == "--lang") {
+        if (!values(1)) return FlagParse::Bad;
+        if (args[i + 1] != "ja" && args[i + 1] != "en") {
+            err = "--lang takes ja or en, not \"" + args[i + 1] + "\"";
+            return FlagParse::Bad;
+        }
+        opts.lang = args[i + 1];
+        i += 2;
+        return FlagParse::Taken;
+    }
+    if (flag == "--network") {
+        if (!values(1)) return FlagParse::Bad;
+        if (args[i + 1] != "on" && args[i + 1] != "off") {
+            err = "--network takes on or off, not \"" + args[i + 1] + "\"";
+            return FlagParse::Bad;
+        }
+        opts.network = args[i + 1] == "on";
+        i += 2;
+        return FlagParse::Taken;
+    }
+    if (flag == "--device") {
+        if (!values(4)) return FlagParse::Bad;
+        int v[4];
+        for (int k = 0; k < 4; ++k) {
+            if (!parseNumber(args[i + 1 + size_t(k)], v[k]) || v[k] < 0 || v[k] > 16384) {
+                err = "--device takes W H TOP BOTTOM in pixels (0-16384), not \"" +
+                      args[i + 1 + size_t(k)] + "\"";
+                return FlagParse::Bad;
+            }
+        }
+        if (v[0] == 0 || v[1] == 0 || v[2] + v[3] >= v[1]) {
+            err = "--device needs a screen of at least 1 x 1 pixels whose insets leave some height";
+            return FlagParse::Bad;
+        }
+        opts.device = {v[0], v[1], v[2], v[3]};
+        i += 5;
+        return FlagParse::Taken;
+    }
+    return FlagParse::NotMine;
+}
+
+const char* commonFlagsHelp() {
+    return "  --data-dir D           save folder (default $XDG_DATA_HOME/velandra)\n"
+           "  --seed N               random seed of the run (default 1)\n"
+           "  --lang ja|en           language (default: from the locale)\n"
+           "  --network on|off       whether the network is reachable (default on)\n"
+           "  --device W H TOP BOTTOM  simulated screen in pixels and its unsafe insets\n";
+}
+
+}  // namespace velandra

@@ -1,0 +1,260 @@
+// HeadlessDriver: script parsing and the commands.
+#include "shell/HeadlessDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "platform/core/World.h"
+#include "shell/LayoutSpace.h"
+#include "shell/StateDump.h"
+#include "toolkit/ListAudio.h"
+#include "toolkit/ListResDir.h"
+#include "toolkit/libGame.h"
+#include "toolkit/libTouch.h"
+
+namespace velandra {
+
+namespace {
+
+// Lengths the clips have when the baked sound files are not there.
+constexpr float kMusicSeconds = 60.0f;
+constexpr float kEffectSeconds = 0.5f;
+// Bounds that keep a mistyped script from running for hours.
+constexpr int kMaxFrames = 100'000'000;
+constexpr double kMaxClockSeconds = 100.0 * 365 * 24 * 3600;
+
+std::vector<std::string> words(const std::string& line) {
+    std::vector<std::string> w;
+    std::istringstream in(line);
+    for (std::string s; in >> s;)
+        w.push_back(s);
+    return w;
+}
+
+bool toInt(const std::string& s, int& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end && !s.empty();
+}
+
+bool toFloat(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && std::isfinite(out);
+}
+
+Vec2 surfaceFor(const BootDevice& d) {
+    const libGame::DispFit fit = libGame::dispFit(float(d.screenWidth), float(d.screenHeight));
+    return {float(fit.w), float(fit.h)};
+}
+
+}  // namespace
+
+HeadlessDriver::HeadlessDriver(const GameOptions& options, std::ostream& out, std::ostream& err,
+                               PrefStore* store, UtcTicks start)
+    : out_(out),
+      err_(err),
+      clock_(start),
+      input_(true, surfaceFor(options.device)),
+      mixer_(VELANDRA_BAKED_DIR) {
+    for (const NamedText& c : ListAudio::bgm())
+        mixer_.addClip(ListResDir::AUDIO_BGM, c.value, kMusicSeconds);
+    for (const NamedText& c : ListAudio::se())
+        mixer_.addClip(ListResDir::AUDIO_SE, c.value, kEffectSeconds);
+    game_ = std::make_unique<Game>(options, GamePlatform{&clock_, &input_, &mixer_, store});
+    game_->engine().addHook(FramePhase::Audio,
+                            [this](const FrameTime& t) { mixer_.advance(t.unscaledDt); });
+}
+
+HeadlessDriver::~HeadlessDriver() = default;
+
+bool HeadlessDriver::start() {
+    if (!game_->start()) {
+        err_ << "velandra: the splash scene could not be loaded\n";
+        return false;
+    }
+    input_.setLayoutMap(libTouch::layoutMap());
+    return true;
+}
+
+// --- commands -----------------------------------------------------------------------------------
+
+void HeadlessDriver::frames(int n) {
+    for (int i = 0; i < n; ++i)
+        game_->runFrame();
+}
+
+bool HeadlessDriver::until(const std::string& screen, int maxFrames) {
+    for (int i = 0;; ++i) {
+        if (game_->screenName() == screen && !game_->changing()) return true;
+        if (i >= maxFrames) return false;
+        game_->runFrame();
+    }
+}
+
+Vec2 HeadlessDriver::pixels(float x, float y) const {
+    return input_.fromLayout({x, y});
+}
+
+void HeadlessDriver::tap(float x, float y) {
+    lastPx_ = pixels(x, y);
+    input_.down(lastPx_);
+    input_.up(lastPx_);
+}
+
+bool HeadlessDriver::exec(const std::string& line, std::string& why) {
+    const std::vector<std::string> w = words(line);
+    if (w.empty() || w[0][0] == '#') return true;
+    const std::string& cmd = w[0];
+    auto arity = [&](size_t lo, size_t hi) {
+        if (w.size() - 1 >= lo && w.size() - 1 <= hi) return true;
+        why = "\"" + cmd + "\" takes " + std::to_string(lo) +
+              (hi != lo ? " to " + std::to_string(hi) : std::string()) + " argument" +
+              (hi == 1 ? "" : "s");
+        return false;
+    };
+    auto point = [&](float& x, float& y) {
+        double dx = 0, dy = 0;
+        if (!toFloat(w[1], dx) || !toFloat(w[2], dy)) {
+            why = "\"" + cmd + "\" takes a layout point X Y";
+            return false;
+        }
+        x = float(dx);
+        y = float(dy);
+        return true;
+    };
+
+    if (cmd == "frames") {
+        int n = 0;
+        if (!arity(1, 1)) return false;
+        if (!toInt(w[1], n) || n < 0 || n > kMaxFrames) {
+            why = "frames takes a count from 0 to " + std::to_string(kMaxFrames);
+            return false;
+        }
+        frames(n);
+        return true;
+    }
+    if (cmd == "tap") {
+        if (w.size() == 2 && w[1][0] == '@') {
+            const std::string name = w[1].substr(1);
+            Object* o = name.empty() ? nullptr : game_->engine().world().find(name);
+            if (!o) {
+                why = "no active object \"" + name + "\" on screen";
+                return false;
+            }
+            const CPoint c = layoutCentreOf(*o);
+            tap(c.x, c.y);
+            return true;
+        }
+        float x = 0, y = 0;
+        if (!arity(2, 2) || !point(x, y)) return false;
+        tap(x, y);
+        return true;
+    }
+    if (cmd == "down" || cmd == "move") {
+        float x = 0, y = 0;
+        if (!arity(2, 2) || !point(x, y)) return false;
+        lastPx_ = pixels(x, y);
+        if (cmd == "down")
+            input_.down(lastPx_);
+        else
+            input_.move(lastPx_);
+        return true;
+    }
+    if (cmd == "up" || cmd == "back" || cmd == "pause" || cmd == "resume" || cmd == "quit") {
+        if (!arity(0, 0)) return false;
+        if (cmd == "up") input_.up(lastPx_);
+        if (cmd == "back") input_.back();
+        if (cmd == "pause" || cmd == "resume") game_->setPaused(cmd == "pause");
+        if (cmd == "quit") quit_ = true;
+        return true;
+    }
+    if (cmd == "clock") {
+        double s = 0;
+        if (!arity(1, 1)) return false;
+        const char sign = w[1][0];
+        if ((sign != '+' && sign != '-') || !toFloat(w[1].substr(1), s) || s > kMaxClockSeconds) {
+            why = "clock takes +S or -S (seconds, at most a century)";
+            return false;
+        }
+        const auto ticks = UtcTicks(std::llround(s * double(kTicksPerSecond)));
+        clock_.advance(sign == '+' ? ticks : -ticks);
+        return true;
+    }
+    if (cmd == "until") {
+        int n = UNTIL_DEFAULT_FRAMES;
+        canvasField::GSTATE st;
+        if (!arity(1, 2)) return false;
+        if (w[1] != Game::SPLASH_NAME && !canvasField::stateFromName(w[1], st)) {
+            why = "unknown screen state \"" + w[1] + "\"";
+            return false;
+        }
+        if (w.size() == 3 && (!toInt(w[2], n) || n < 0 || n > kMaxFrames)) {
+            why = "until takes a frame limit from 0 to " + std::to_string(kMaxFrames);
+            return false;
+        }
+        if (!until(w[1], n)) {
+            why = w[1] + " not reached within " + std::to_string(n) + " frames (screen is " +
+                  game_->screenName() + ")";
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "dump") {
+        if (!arity(1, 1)) return false;
+        if (w[1] == "state")
+            out_ << dumpState(*game_) << '\n';
+        else if (w[1] == "slots")
+            out_ << dumpSlots() << '\n';
+        else if (w[1] == "tree")
+            out_ << dumpTree(game_->engine().world()) << '\n';
+        else {
+            why = "dump takes state, slots or tree";
+            return false;
+        }
+        return true;
+    }
+    if (cmd == "shot") {
+        if (!arity(1, 1)) return false;
+        std::string reason = "no renderer in this build";
+        if (!shot_ || !shot_(*game_, w[1], reason))
+            out_ << "shot " << w[1] << ": not available (" << reason << ")\n";
+        return true;
+    }
+    why = "unknown command \"" + cmd + "\"";
+    return false;
+}
+
+int HeadlessDriver::runScript(const std::string& text) {
+    std::istringstream in(text);
+    int lineNo = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNo;
+        std::string why;
+        if (!exec(line, why)) {
+            err_ << "script line " << lineNo << ": " << why << '\n';
+            return 1;
+        }
+        if (quit_) break;
+    }
+    out_.flush();
+    return 0;
+}
+
+int HeadlessDriver::runFile(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) {
+        err_ << "velandra: cannot read the script " << path << '\n';
+        return 1;
+    }
+    std::ostringstream text;
+    text << f.rdbuf();
+    return runScript(text.str());
+}
+
+}  // namespace velandra

@@ -1,0 +1,86 @@
+// libSingle: the one-per-process instance of a component type - a cached lookup over the live
+// objects of the current engine, and the creation check that removes duplicates.
+#pragma once
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <string>
+#include <typeinfo>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace velandra {
+
+template <class T>
+class libSingle {
+public:
+    // The cached instance; when there is none, the first live T of the current engine becomes
+    // it. With none at all, logs "<type> is nothing" and returns nullptr.
+    static T* Instance() {
+        T* t = Find();
+        if (!t) logError(typeName() + " is nothing");
+        return t;
+    }
+
+    // Instance() without the log, for callers that cope with its absence every frame.
+    static T* Find() {
+        if (T* t = cached()) return t;
+        cached_ = nullptr;
+        owner_ = {};
+        Engine* engine = Engine::current();
+        if (!engine) return nullptr;
+        for (const auto& root : engine->world().roots()) {
+            root->walk(
+                [&](Object& o) {
+                    if (o.destroying()) return true;
+                    for (const auto& c : o.components()) {
+                        if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed()) {
+                            cached_ = t;
+                            owner_ = o.id();
+                            return false;
+                        }
+                    }
+                    return true;
+                },
+                false);
+            if (cached_) break;
+        }
+        return cached_;
+    }
+
+    // The creation check of a single-instance component: true when self is the instance (its
+    // object then survives scene loads); false for a duplicate, which the caller removes.
+    static bool claim(T& self) {
+        if (Find() != &self) return false;
+        if (self.object()) self.object()->keepAcrossScenes();
+        return true;
+    }
+
+    // "canvasField" for velandra::canvasField.
+    static std::string typeName() {
+        int status = 0;
+        char* full = abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status);
+        std::string name = status == 0 && full ? full : typeid(T).name();
+        std::free(full);
+        const size_t colon = name.rfind("::");
+        return colon == std::string::npos ? name : name.substr(colon + 2);
+    }
+
+private:
+    // The cache is trusted only while its object is live and still owns the component: a
+    // destroyed instance (or one of an engine that is gone) is looked up again.
+    static T* cached() {
+        Object* o = owner_.get();
+        if (!o || o->destroying() || !cached_) return nullptr;
+        for (const auto& c : o->components())
+            if (c.get() == cached_) return c->removed() ? nullptr : cached_;
+        return nullptr;
+    }
+
+    static inline T* cached_ = nullptr;
+    static inline ObjectId owner_;
+};
+
+}  // namespace velandra
