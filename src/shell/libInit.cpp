@@ -37,14 +37,6 @@ BootDisplay libInit::LoadManagerScene(Engine& engine, const BootDevice& device, 
     libGame::setScreenSize(device.screenWidth, device.screenHeight);
     libGame::setGmdisp(device.screenWidth, device.screenHeight, fit.w, fit.h, fit.asp);
 
-    // The touch reader converts with the same metrics.
-    TouchDisplay td;
-    td.sc_height = libGame::sc_height;
-    td.gm_width = libGame::gm_width;
-    td.gm_height = libGame::gm_height;
-    td.safe_height = libGame::safe_height;
-    td.gm_aspect = libGame::gm_aspect;
-    libTouch::setDisplay(td);
     return display;
 }
 
