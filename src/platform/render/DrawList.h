@@ -56,7 +56,8 @@ struct DrawList {
     std::vector<TextRun> texts;
 
     void clear();
-    // Appends a triangle list; joins the last batch when it samples the same source.
+    // Appends a triangle list cut to the viewport; joins the last batch when it samples the
+    // same source. Indices are relative to v.
     void addTriangles(DrawSource source, int texture, const DrawVertex* v, int vertexCount,
                       const int* index, int indexCount);
     // A convex polygon as a fan around its first vertex.

@@ -15,6 +15,38 @@ namespace {
 
 // Texts not drawn for this many frames give their texture back.
 constexpr uint64_t kTextKeepFrames = 120;
+// SDL's software rasteriser mixes up the colours of large textured triangles; it gets them
+// no longer than this on any side.
+constexpr float kSoftwareMaxEdge = 192;
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto half = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {half(a.color.r, b.color.r), half(a.color.g, b.color.g), half(a.color.b, b.color.b),
+             half(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+float longestEdge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    auto len = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+    };
+    return std::max({len(a, b), len(b, c), len(c, a)});
+}
+
+// Splits a triangle into four at its edge midpoints until every piece is small enough.
+void splitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                   std::vector<SDL_Vertex>& out, int depth = 0) {
+    if (depth >= 6 || longestEdge(a, b, c) <= kSoftwareMaxEdge) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    splitTriangle(a, ab, ca, out, depth + 1);
+    splitTriangle(ab, b, bc, out, depth + 1);
+    splitTriangle(ca, bc, c, out, depth + 1);
+    splitTriangle(ab, bc, ca, out, depth + 1);
+}
 
 Uint8 channel(float v) {
     return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
@@ -37,6 +69,9 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, const DrawAssets& assets, const Particl
     if (!TTF_WasInit()) TTF_Init();
     pages_.assign(assets.atlas.pages().size(), nullptr);
     pageTried_.assign(pages_.size(), false);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                std::string_view(info.name) == "software";
 }
 
 SdlDraw::~SdlDraw() {
@@ -122,6 +157,15 @@ void SdlDraw::submit(const DrawList& list) {
         }
         SDL_Texture* tex = source(b, list);
         if (b.source != DrawSource::Color && !tex) continue;
+        if (software_ && tex) {
+            split_.clear();
+            for (int i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3)
+                splitTriangle(verts_[size_t(list.indices[size_t(i)])],
+                              verts_[size_t(list.indices[size_t(i + 1)])],
+                              verts_[size_t(list.indices[size_t(i + 2)])], split_);
+            SDL_RenderGeometry(renderer_, tex, split_.data(), int(split_.size()), nullptr, 0);
+            continue;
+        }
         SDL_RenderGeometry(renderer_, tex, verts_.data(), int(verts_.size()),
                            list.indices.data() + b.firstIndex, b.indexCount);
     }
@@ -190,6 +234,13 @@ void SdlDraw::drawText(const TextRun& run) {
     const SDL_Vertex v[4] = {
         {at(0, 0), c, {0, 0}}, {at(w, 0), c, {1, 0}}, {at(w, h), c, {1, 1}}, {at(0, h), c, {0, 1}}};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    if (software_) {
+        split_.clear();
+        splitTriangle(v[0], v[1], v[2], split_);
+        splitTriangle(v[0], v[2], v[3], split_);
+        SDL_RenderGeometry(renderer_, t->texture, split_.data(), int(split_.size()), nullptr, 0);
+        return;
+    }
     SDL_RenderGeometry(renderer_, t->texture, v, 4, idx, 6);
 }
 

@@ -75,6 +75,8 @@ private:
     FrameBuilder builder_;
     DrawList list_;
     std::vector<SDL_Vertex> verts_;
+    std::vector<SDL_Vertex> split_;  // software renderer: triangles cut small
+    bool software_ = false;
     std::vector<SDL_Texture*> pages_;
     std::vector<bool> pageTried_;
     std::map<std::string, SDL_Texture*, std::less<>> textures_;  // nullptr: missing, not retried
