@@ -96,6 +96,12 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
     }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
+    // The sound device and the atlas pages come up on other threads while the window does.
+    const DataPaths paths = findDataPaths(binaryDir());
+    SdlMixer mixer(paths.bakedDir);
+    DrawAssets assets;
+    std::string why;
+    if (!assets.load(paths.bakedDir, &why)) std::fprintf(stderr, "velandra: %s\n", why.c_str());
 
     const BootDevice device = options.device;
     int ww = desk.windowWidth, wh = desk.windowHeight;
@@ -126,12 +132,10 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
     // The window is the device unless one is simulated: its pixels feed the display metrics.
     if (!desk.deviceGiven) options.device = {dw, dh, 0, 0};
     if (!desk.networkGiven) options.network = systemNetworkReachable();
-    const DataPaths paths = findDataPaths(binaryDir());
     if (options.contentDir == VELANDRA_CONTENT_DIR) options.contentDir = paths.contentDir;
 
     SystemClock clock;
     SdlInput input(desk.touch);
-    SdlMixer mixer(paths.bakedDir);
     Game game(options, {&clock, &input, &mixer, nullptr});
     ParticleSystem particles;
     particles.attach(game.engine());
@@ -139,9 +143,6 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
         std::fprintf(stderr, "velandra: the game cannot start (see the messages above)\n");
         return 1;
     }
-    DrawAssets assets;
-    std::string why;
-    if (!assets.load(paths.bakedDir, &why)) std::fprintf(stderr, "velandra: %s\n", why.c_str());
     SdlDraw draw(sdl.renderer, assets, &particles);
     PendingCapture capture;
     setScreenCapture(&capture);

@@ -28,13 +28,15 @@ HeadlessShots::~HeadlessShots() {
 
 bool HeadlessShots::shot(const std::string& file, std::string& why) {
     const BootDisplay& d = game_.display();
-    OffscreenScreen screen(d.renderWidth, d.renderHeight, assets_, &particles_);
-    if (!screen.ok()) {
+    if (!screen_)
+        screen_ =
+            std::make_unique<OffscreenScreen>(d.renderWidth, d.renderHeight, assets_, &particles_);
+    if (!screen_->ok()) {
         why = std::string("no frame buffer: ") + SDL_GetError();
         return false;
     }
-    screen.draw(game_.engine().world());
-    if (!screen.savePng(file)) {
+    screen_->draw(game_.engine().world());
+    if (!screen_->savePng(file)) {
         why = std::string("cannot be written: ") + IMG_GetError();
         return false;
     }

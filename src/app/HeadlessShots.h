@@ -2,6 +2,7 @@
 // game's own capture requests - drawn by the software renderer at the rendering resolution.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/render/ParticleSystem.h"
@@ -11,6 +12,7 @@
 namespace velandra {
 
 class Game;
+class OffscreenScreen;
 
 class HeadlessShots final : public PendingCapture {
 public:
@@ -28,6 +30,7 @@ private:
     Game& game_;
     ParticleSystem particles_;
     DrawAssets assets_;
+    std::unique_ptr<OffscreenScreen> screen_;  // made at the first shot: boot fixes its size
     HookId hook_;
 };
 

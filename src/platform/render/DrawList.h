@@ -60,7 +60,7 @@ struct DrawList {
     // same source. Indices are relative to v.
     void addTriangles(DrawSource source, int texture, const DrawVertex* v, int vertexCount,
                       const int* index, int indexCount);
-    // A convex polygon as a fan around its first vertex.
+    // A polygon of up to 16 vertices as a fan around its first vertex.
     void addFan(DrawSource source, int texture, const DrawVertex* v, int vertexCount);
     void addText(TextRun run);
     int textureSlot(const std::string& name);

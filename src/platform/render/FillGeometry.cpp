@@ -64,7 +64,9 @@ FillShape radial(Vec2 size, UvRect uv, int origin, bool clockwise, float f) {
         if (s < 0) s += 2 * kPi;
         if (s > 1e-5f && s < sweep - 1e-5f) passed[n++] = s;
     }
-    std::sort(passed, passed + n);
+    for (int i = 1; i < n; ++i)  // at most four: an insertion sort
+        for (int j = i; j > 0 && passed[j] < passed[j - 1]; --j)
+            std::swap(passed[j], passed[j - 1]);
     for (int i = 0; i < n; ++i) {
         squareEdge(start + dir * passed[i], sx, sy);
         fan.push(at(sx, sy, size, uv));

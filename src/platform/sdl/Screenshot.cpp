@@ -17,7 +17,7 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::string& path) {
     return ok;
 }
 
-OffscreenScreen::OffscreenScreen(int width, int height, const DrawAssets& assets,
+OffscreenScreen::OffscreenScreen(int width, int height, DrawAssets& assets,
                                  const ParticleSystem* particles) {
     if (width <= 0 || height <= 0) return;
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);

@@ -18,8 +18,7 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::string& path);
 // A frame buffer in memory with its own software renderer; the whole surface is the screen.
 class OffscreenScreen {
 public:
-    OffscreenScreen(int width, int height, const DrawAssets& assets,
-                    const ParticleSystem* particles);
+    OffscreenScreen(int width, int height, DrawAssets& assets, const ParticleSystem* particles);
     ~OffscreenScreen();
     OffscreenScreen(const OffscreenScreen&) = delete;
     OffscreenScreen& operator=(const OffscreenScreen&) = delete;

@@ -60,11 +60,26 @@ SDL_Color sdlColor(const Color& c) {
 
 bool DrawAssets::load(const std::string& bakedDir, std::string* error) {
     textureDir = bakedDir + "/textures";
+    const bool ok = atlas.load(bakedDir + "/img/gameparts.json", error);
+    for (const AtlasPage& page : atlas.pages())
+        decoding_.push_back(
+            std::async(std::launch::async, [path = page.path] { return IMG_Load(path.c_str()); }));
     fontPath = locateJapaneseFont();
-    return atlas.load(bakedDir + "/img/gameparts.json", error);
+    return ok;
 }
 
-SdlDraw::SdlDraw(SDL_Renderer* renderer, const DrawAssets& assets, const ParticleSystem* particles)
+SDL_Surface* DrawAssets::takePage(int index) {
+    if (index < 0 || index >= int(decoding_.size()) || !decoding_[size_t(index)].valid())
+        return nullptr;
+    return decoding_[size_t(index)].get();
+}
+
+DrawAssets::~DrawAssets() {
+    for (auto& f : decoding_)
+        if (f.valid()) SDL_FreeSurface(f.get());
+}
+
+SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSystem* particles)
     : renderer_(renderer), assets_(assets), builder_(&assets.atlas, particles) {
     if (!TTF_WasInit()) TTF_Init();
     pages_.assign(assets.atlas.pages().size(), nullptr);
@@ -95,7 +110,10 @@ SDL_Texture* SdlDraw::page(int index) {
     if (!pageTried_[size_t(index)]) {
         pageTried_[size_t(index)] = true;
         const std::string& path = assets_.atlas.pages()[size_t(index)].path;
-        pages_[size_t(index)] = IMG_LoadTexture(renderer_, path.c_str());
+        if (SDL_Surface* s = assets_.takePage(index)) {
+            pages_[size_t(index)] = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+        }
         if (pages_[size_t(index)])
             SDL_SetTextureBlendMode(pages_[size_t(index)], SDL_BLENDMODE_BLEND);
         else

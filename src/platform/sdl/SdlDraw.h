@@ -7,6 +7,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 #include <tuple>
@@ -27,14 +28,25 @@ struct DrawAssets {
     std::string textureDir;  // "<baked>/textures": model textures are "<name>.png" in it
     std::string fontPath;    // a face with Japanese glyphs; empty: texts draw nothing
 
+    DrawAssets() = default;
+    DrawAssets(const DrawAssets&) = delete;
+    DrawAssets& operator=(const DrawAssets&) = delete;
+    ~DrawAssets();
+
     // Reads "<baked>/img/gameparts.json" and finds the font. A missing atlas is reported in
-    // error but is not fatal (pictures without sprites still draw).
+    // error but is not fatal (pictures without sprites still draw). The page images start
+    // decoding on other threads at once, so that they are ready when the first frame is drawn.
     bool load(const std::string& bakedDir, std::string* error);
+    // The decoded image of a page, once (the caller owns it); nullptr when it cannot be read.
+    SDL_Surface* takePage(int index);
+
+private:
+    std::vector<std::future<SDL_Surface*>> decoding_;
 };
 
 class SdlDraw {
 public:
-    SdlDraw(SDL_Renderer* renderer, const DrawAssets& assets, const ParticleSystem* particles);
+    SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSystem* particles);
     ~SdlDraw();
     SdlDraw(const SdlDraw&) = delete;
     SdlDraw& operator=(const SdlDraw&) = delete;
@@ -71,7 +83,7 @@ private:
     void evictTexts();
 
     SDL_Renderer* renderer_;
-    const DrawAssets& assets_;
+    DrawAssets& assets_;
     FrameBuilder builder_;
     DrawList list_;
     std::vector<SDL_Vertex> verts_;

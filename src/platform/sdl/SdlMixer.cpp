@@ -7,27 +7,60 @@
 #include <cmath>
 #include <filesystem>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/core/Log.h"
 
 namespace velandra {
 
 namespace {
 
-bool openDevice() {
+bool tryOpen() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
+// The sound libraries print their own complaints about a missing device on stderr; the
+// fallback makes them noise, so they go nowhere while the real device is tried.
+bool tryOpenQuietly() {
+    fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    const bool ok = tryOpen();
+    if (saved >= 0 && null >= 0) {
+        fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+    }
+    if (null >= 0) close(null);
+    if (saved >= 0) close(saved);
+    return ok;
+}
+
 }  // namespace
 
 SdlMixer::SdlMixer(std::string root) : root_(std::move(root)) {
-    open_ = openDevice();
+    opening_ = std::thread([this] { openDevice(); });
+}
+
+void SdlMixer::ready() const {
+    if (opening_.joinable()) opening_.join();
+}
+
+bool SdlMixer::open() const {
+    ready();
+    return open_;
+}
+
+void SdlMixer::openDevice() {
+    open_ = tryOpenQuietly();
     if (!open_) {
         // No sound device here (a server, a container): the dummy driver keeps the timing.
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
-        open_ = openDevice();
+        open_ = tryOpen();
     }
     if (!open_) {
         logWarning(std::string("sound is off: ") + Mix_GetError());
@@ -41,6 +74,7 @@ SdlMixer::SdlMixer(std::string root) : root_(std::move(root)) {
 }
 
 SdlMixer::~SdlMixer() {
+    ready();
     if (!open_) return;
     Mix_HaltChannel(-1);
     for (Clip& c : clips_)
@@ -50,11 +84,13 @@ SdlMixer::~SdlMixer() {
 }
 
 std::string SdlMixer::driver() const {
+    ready();
     const char* d = open_ ? SDL_GetCurrentAudioDriver() : nullptr;
     return d ? d : "";
 }
 
 void SdlMixer::pauseAll(bool paused) {
+    ready();
     if (!open_) return;
     if (paused)
         Mix_Pause(-1);
@@ -63,6 +99,7 @@ void SdlMixer::pauseAll(bool paused) {
 }
 
 std::vector<ClipInfo> SdlMixer::loadFolder(std::string_view folder) {
+    ready();
     namespace fs = std::filesystem;
     std::vector<ClipInfo> out;
     std::error_code ec;
@@ -97,6 +134,7 @@ float SdlMixer::clipLength(ClipId clip) const {
 }
 
 int SdlMixer::addChannel() {
+    ready();
     volumes_.push_back(1);
     if (open_) Mix_AllocateChannels(int(volumes_.size()));
     const int ch = int(volumes_.size()) - 1;
@@ -105,19 +143,23 @@ int SdlMixer::addChannel() {
 }
 
 void SdlMixer::play(int channel, ClipId clip, bool loop) {
+    ready();
     if (!open_ || !validChannel(channel) || clip < 0 || clip >= ClipId(clips_.size())) return;
     Mix_PlayChannel(channel, clips_[size_t(clip)].chunk, loop ? -1 : 0);
 }
 
 void SdlMixer::stop(int channel) {
+    ready();
     if (open_ && validChannel(channel)) Mix_HaltChannel(channel);
 }
 
 bool SdlMixer::isPlaying(int channel) const {
+    ready();
     return open_ && validChannel(channel) && Mix_Playing(channel) != 0;
 }
 
 void SdlMixer::setVolume(int channel, float volume) {
+    ready();
     if (!validChannel(channel)) return;
     volumes_[size_t(channel)] = std::clamp(volume, 0.0f, 1.0f);
     if (open_) Mix_Volume(channel, int(std::lround(volumes_[size_t(channel)] * MIX_MAX_VOLUME)));
