@@ -9,6 +9,8 @@
 #include "app/DesktopApp.h"
 #include "app/HeadlessShots.h"
 #include "app/SaveTool.h"
+#include "platform/render/AtlasIndex.h"
+#include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SystemInfo.h"
 #include "shell/GameOptions.h"
 #include "shell/HeadlessDriver.h"
@@ -36,6 +38,8 @@ void printHelp() {
         "  --shot FILE         with --bench-frames: save the last frame as a PNG\n"
         "In the window: the mouse is the finger, Escape the back key, F11 full screen.\n"
         "\n"
+        "--export-icon FILE   write the game's 128 x 128 icon (from the baked atlas) and exit\n"
+        "\n"
         "common flags:\n%s",
         VELANDRA_VERSION, velandra::commonFlagsHelp());
 }
@@ -60,6 +64,18 @@ int main(int argc, char** argv) {
         return velandra::runSaveTool(std::vector<std::string>(argv + 2, argv + argc));
 
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 2 && args[0] == "--export-icon") {
+        velandra::AtlasIndex atlas;
+        std::string why;
+        const std::string index =
+            velandra::findDataPaths(velandra::binaryDir()).bakedDir + "/img/gameparts.json";
+        if (!atlas.load(index, &why) ||
+            !velandra::exportSpriteSquare(atlas, "tit_zirovuzeve", 0, 14, 128, 128, args[1])) {
+            std::fprintf(stderr, "velandra: the icon cannot be made %s\n", why.c_str());
+            return 1;
+        }
+        return 0;
+    }
     velandra::GameOptions options;
     bool headless = false;
     std::string script;

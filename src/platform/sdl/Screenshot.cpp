@@ -17,6 +17,26 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::string& path) {
     return ok;
 }
 
+bool exportSpriteSquare(const AtlasIndex& atlas, const std::string& sprite, int x, int y, int side,
+                        int size, const std::string& path) {
+    const AtlasSprite* s = atlas.find(sprite);
+    if (!s || side <= 0 || size <= 0 || x < 0 || y < 0 || x + side > s->w || y + side > s->h)
+        return false;
+    SDL_Surface* page = IMG_Load(atlas.pages()[size_t(s->page)].path.c_str());
+    if (!page) return false;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect from{s->x + x, s->y + y, side, side};
+    SDL_Rect to{0, 0, size, size};
+    bool ok = out != nullptr;
+    if (ok) {
+        SDL_SetSurfaceBlendMode(page, SDL_BLENDMODE_NONE);
+        ok = SDL_BlitScaled(page, &from, out, &to) == 0 && IMG_SavePNG(out, path.c_str()) == 0;
+    }
+    if (out) SDL_FreeSurface(out);
+    SDL_FreeSurface(page);
+    return ok;
+}
+
 OffscreenScreen::OffscreenScreen(int width, int height, DrawAssets& assets,
                                  const ParticleSystem* particles) {
     if (width <= 0 || height <= 0) return;
