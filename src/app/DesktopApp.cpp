@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/UtcClock.h"
@@ -86,12 +87,17 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     Sdl sdl;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // SDL falls back to drivers that draw nowhere ("offscreen", "dummy") when there is no
+    // display; unless asked for by name they mean there is nothing to show a window on.
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    const bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    const std::string driver = ok && SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!ok || ((driver == "offscreen" || driver == "dummy") && !(wanted && *wanted))) {
         std::fprintf(stderr,
                      "velandra: no display to open a window on (%s).\n"
                      "Run it on a desktop, under a virtual display (xvfb-run ./play), or without "
                      "a window:\n  velandra --headless --script FILE   (see --help)\n",
-                     SDL_GetError());
+                     ok ? "no DISPLAY or WAYLAND_DISPLAY" : SDL_GetError());
         return 3;
     }
     IMG_Init(IMG_INIT_PNG);
