@@ -1,0 +1,72 @@
+// DrawList: one frame as textured triangles in output pixels, plus the text runs the backend
+// rasterises itself. Built without any window (testable); a backend only submits it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Visuals.h"
+
+namespace velandra {
+
+// Pixels of the output surface: origin top-left, y down.
+struct PixelRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    bool operator==(const PixelRect&) const = default;
+};
+
+struct DrawVertex {
+    Vec2 pos;  // output pixels
+    Vec2 uv;   // 0-1 across the texture
+    Color color;
+};
+
+// What a batch samples: nothing (flat colour), an atlas page, a named texture, or a text run.
+enum class DrawSource : uint8_t { Color, AtlasPage, Texture, Text };
+
+struct DrawBatch {
+    DrawSource source = DrawSource::Color;
+    int texture = -1;  // page number, index into DrawList::textures, or index into texts
+    int firstIndex = 0;
+    int indexCount = 0;  // Text batches have none: the backend builds their quad
+};
+
+// A text laid out by the backend inside a box that may be rotated or scaled: corners are the
+// box's top-left, top-right and bottom-left in pixels; sizes are in pixels.
+struct TextRun {
+    std::string text;
+    float pixelSize = 24;
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+    TextVAlign valign = TextVAlign::Middle;
+    Color color;
+    Vec2 topLeft, topRight, bottomLeft;
+    float boxWidth = 0, boxHeight = 0;
+};
+
+struct DrawList {
+    PixelRect viewport;  // the device screen on the output surface; drawing is clipped to it
+    Color background = Color::black();
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
+    std::vector<DrawBatch> batches;
+    std::vector<std::string> textures;  // names of the textures batches refer to
+    std::vector<TextRun> texts;
+
+    void clear();
+    // Appends a triangle list cut to the viewport; joins the last batch when it samples the
+    // same source. Indices are relative to v.
+    void addTriangles(DrawSource source, int texture, const DrawVertex* v, int vertexCount,
+                      const int* index, int indexCount);
+    // A polygon of up to 16 vertices as a fan around its first vertex.
+    void addFan(DrawSource source, int texture, const DrawVertex* v, int vertexCount);
+    void addText(TextRun run);
+    int textureSlot(const std::string& name);
+
+private:
+    int openBatch(DrawSource source, int texture);  // returns the first new vertex's index
+};
+
+}  // namespace velandra

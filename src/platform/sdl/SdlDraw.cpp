@@ -1,0 +1,276 @@
+// SdlDraw: textures, text runs and geometry submission.
+#include "platform/sdl/SdlDraw.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/sdl/FontLocator.h"
+
+namespace velandra {
+
+namespace {
+
+// Texts not drawn for this many frames give their texture back.
+constexpr uint64_t kTextKeepFrames = 120;
+// SDL's software rasteriser mixes up the colours of large textured triangles; it gets them
+// no longer than this on any side.
+constexpr float kSoftwareMaxEdge = 192;
+
+SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
+    auto half = [](Uint8 x, Uint8 y) { return Uint8((int(x) + int(y) + 1) / 2); };
+    return {{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+            {half(a.color.r, b.color.r), half(a.color.g, b.color.g), half(a.color.b, b.color.b),
+             half(a.color.a, b.color.a)},
+            {(a.tex_coord.x + b.tex_coord.x) * 0.5f, (a.tex_coord.y + b.tex_coord.y) * 0.5f}};
+}
+
+float longestEdge(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    auto len = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+        return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+    };
+    return std::max({len(a, b), len(b, c), len(c, a)});
+}
+
+// Splits a triangle into four at its edge midpoints until every piece is small enough.
+void splitTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                   std::vector<SDL_Vertex>& out, int depth = 0) {
+    if (depth >= 6 || longestEdge(a, b, c) <= kSoftwareMaxEdge) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const SDL_Vertex ab = midpoint(a, b), bc = midpoint(b, c), ca = midpoint(c, a);
+    splitTriangle(a, ab, ca, out, depth + 1);
+    splitTriangle(ab, b, bc, out, depth + 1);
+    splitTriangle(ca, bc, c, out, depth + 1);
+    splitTriangle(ab, bc, ca, out, depth + 1);
+}
+
+Uint8 channel(float v) {
+    return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color sdlColor(const Color& c) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
+
+}  // namespace
+
+bool DrawAssets::load(const std::string& bakedDir, std::string* error) {
+    textureDir = bakedDir + "/textures";
+    const bool ok = atlas.load(bakedDir + "/img/gameparts.json", error);
+    for (const AtlasPage& page : atlas.pages())
+        decoding_.push_back(
+            std::async(std::launch::async, [path = page.path] { return IMG_Load(path.c_str()); }));
+    fontPath = locateJapaneseFont();
+    return ok;
+}
+
+SDL_Surface* DrawAssets::takePage(int index) {
+    if (index < 0 || index >= int(decoding_.size()) || !decoding_[size_t(index)].valid())
+        return nullptr;
+    return decoding_[size_t(index)].get();
+}
+
+DrawAssets::~DrawAssets() {
+    for (auto& f : decoding_)
+        if (f.valid()) SDL_FreeSurface(f.get());
+}
+
+SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSystem* particles)
+    : renderer_(renderer), assets_(assets), builder_(&assets.atlas, particles) {
+    if (!TTF_WasInit()) TTF_Init();
+    pages_.assign(assets.atlas.pages().size(), nullptr);
+    pageTried_.assign(pages_.size(), false);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+                std::string_view(info.name) == "software";
+}
+
+SdlDraw::~SdlDraw() {
+    for (SDL_Texture* t : pages_)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [name, t] : textures_)
+        if (t) SDL_DestroyTexture(t);
+    for (auto& [key, t] : texts_)
+        SDL_DestroyTexture(t.texture);
+    for (auto& [size, f] : fonts_)
+        TTF_CloseFont(f);
+}
+
+void SdlDraw::draw(const World& world, PixelRect viewport) {
+    builder_.build(world, viewport, list_);
+    submit(list_);
+}
+
+SDL_Texture* SdlDraw::page(int index) {
+    if (index < 0 || index >= int(pages_.size())) return nullptr;
+    if (!pageTried_[size_t(index)]) {
+        pageTried_[size_t(index)] = true;
+        const std::string& path = assets_.atlas.pages()[size_t(index)].path;
+        if (SDL_Surface* s = assets_.takePage(index)) {
+            pages_[size_t(index)] = SDL_CreateTextureFromSurface(renderer_, s);
+            SDL_FreeSurface(s);
+        }
+        if (pages_[size_t(index)])
+            SDL_SetTextureBlendMode(pages_[size_t(index)], SDL_BLENDMODE_BLEND);
+        else
+            logWarning(path + ": atlas page cannot be loaded: " + IMG_GetError());
+    }
+    return pages_[size_t(index)];
+}
+
+SDL_Texture* SdlDraw::texture(int index, const DrawList& list) {
+    if (index < 0 || index >= int(list.textures.size())) return nullptr;
+    const std::string& name = list.textures[size_t(index)];
+    auto it = textures_.find(name);
+    if (it == textures_.end()) {
+        const std::string path = assets_.textureDir + "/" + name + ".png";
+        SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
+        if (t)
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        else
+            logWarning(path + ": texture cannot be loaded: " + IMG_GetError());
+        it = textures_.emplace(name, t).first;
+    }
+    return it->second;
+}
+
+SDL_Texture* SdlDraw::source(const DrawBatch& b, const DrawList& list) {
+    switch (b.source) {
+        case DrawSource::AtlasPage:
+            return page(b.texture);
+        case DrawSource::Texture:
+            return texture(b.texture, list);
+        default:
+            return nullptr;
+    }
+}
+
+void SdlDraw::submit(const DrawList& list) {
+    ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const PixelRect& vp = list.viewport;
+    const SDL_Rect clip{int(vp.x), int(vp.y), int(vp.w), int(vp.h)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    const SDL_Color bg = sdlColor(list.background);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderFillRect(renderer_, &clip);
+
+    verts_.resize(list.vertices.size());
+    for (size_t i = 0; i < list.vertices.size(); ++i) {
+        const DrawVertex& v = list.vertices[i];
+        verts_[i] = {{v.pos.x, v.pos.y}, sdlColor(v.color), {v.uv.x, v.uv.y}};
+    }
+    for (const DrawBatch& b : list.batches) {
+        if (b.source == DrawSource::Text) {
+            if (b.texture >= 0 && b.texture < int(list.texts.size()))
+                drawText(list.texts[size_t(b.texture)]);
+            continue;
+        }
+        SDL_Texture* tex = source(b, list);
+        if (b.source != DrawSource::Color && !tex) continue;
+        if (software_ && tex) {
+            split_.clear();
+            for (int i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3)
+                splitTriangle(verts_[size_t(list.indices[size_t(i)])],
+                              verts_[size_t(list.indices[size_t(i + 1)])],
+                              verts_[size_t(list.indices[size_t(i + 2)])], split_);
+            SDL_RenderGeometry(renderer_, tex, split_.data(), int(split_.size()), nullptr, 0);
+            continue;
+        }
+        SDL_RenderGeometry(renderer_, tex, verts_.data(), int(verts_.size()),
+                           list.indices.data() + b.firstIndex, b.indexCount);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    evictTexts();
+}
+
+TTF_Font* SdlDraw::font(int pixelSize) {
+    if (assets_.fontPath.empty()) return nullptr;
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(assets_.fontPath.c_str(), pixelSize);
+    if (!f) logWarning(assets_.fontPath + ": font cannot be opened: " + TTF_GetError());
+    fonts_.emplace(pixelSize, f);
+    return f;
+}
+
+const SdlDraw::TextTexture* SdlDraw::text(const TextRun& run) {
+    const int px = std::clamp(int(std::lround(run.pixelSize)), 1, 512);
+    const int wrap = std::max(0, int(std::ceil(run.boxWidth)));
+    TextKey key{run.text, px, run.bold, wrap, int(run.align)};
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        TTF_Font* f = font(px);
+        if (!f) return nullptr;
+        TTF_SetFontStyle(f, run.bold ? TTF_STYLE_BOLD : TTF_STYLE_NORMAL);
+        TTF_SetFontWrappedAlign(f, run.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                   : run.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                   : TTF_WRAPPED_ALIGN_CENTER);
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended_Wrapped(f, run.text.c_str(), {255, 255, 255, 255}, Uint32(wrap));
+        TextTexture t;
+        if (s) {
+            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            t.w = s->w;
+            t.h = s->h;
+            SDL_FreeSurface(s);
+        }
+        if (!t.texture) return nullptr;
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        it = texts_.emplace(std::move(key), t).first;
+    }
+    it->second.lastUsed = frame_;
+    return &it->second;
+}
+
+void SdlDraw::drawText(const TextRun& run) {
+    const TextTexture* t = text(run);
+    if (!t || run.boxWidth <= 0 || run.boxHeight <= 0) return;
+    // The box's axes, one pixel long; the text sits in the box by its alignment and may
+    // overflow it.
+    const Vec2 ax = (run.topRight - run.topLeft) * (1 / run.boxWidth);
+    const Vec2 ay = (run.bottomLeft - run.topLeft) * (1 / run.boxHeight);
+    const float w = float(t->w), h = float(t->h);
+    const float ox = run.align == TextAlign::Left    ? 0
+                     : run.align == TextAlign::Right ? run.boxWidth - w
+                                                     : (run.boxWidth - w) * 0.5f;
+    const float oy = run.valign == TextVAlign::Top      ? 0
+                     : run.valign == TextVAlign::Bottom ? run.boxHeight - h
+                                                        : (run.boxHeight - h) * 0.5f;
+    auto at = [&](float x, float y) {
+        const Vec2 p = run.topLeft + ax * (ox + x) + ay * (oy + y);
+        return SDL_FPoint{p.x, p.y};
+    };
+    const SDL_Color c = sdlColor(run.color);
+    const SDL_Vertex v[4] = {
+        {at(0, 0), c, {0, 0}}, {at(w, 0), c, {1, 0}}, {at(w, h), c, {1, 1}}, {at(0, h), c, {0, 1}}};
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    if (software_) {
+        split_.clear();
+        splitTriangle(v[0], v[1], v[2], split_);
+        splitTriangle(v[0], v[2], v[3], split_);
+        SDL_RenderGeometry(renderer_, t->texture, split_.data(), int(split_.size()), nullptr, 0);
+        return;
+    }
+    SDL_RenderGeometry(renderer_, t->texture, v, 4, idx, 6);
+}
+
+void SdlDraw::evictTexts() {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (frame_ - it->second.lastUsed > kTextKeepFrames) {
+            SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace velandra

@@ -1,0 +1,100 @@
+// SdlDraw: submits draw lists to an SDL renderer - atlas pages and textures loaded on first
+// use, texts rasterised with SDL_ttf and kept while they are shown, every triangle through
+// SDL_RenderGeometry so that any SDL renderer (GPU or software) draws the same picture.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <future>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/render/AtlasIndex.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/FrameBuilder.h"
+
+namespace velandra {
+
+class World;
+class ParticleSystem;
+
+// Where the baked pictures are: the atlas index and the textures folder.
+struct DrawAssets {
+    AtlasIndex atlas;
+    std::string textureDir;  // "<baked>/textures": model textures are "<name>.png" in it
+    std::string fontPath;    // a face with Japanese glyphs; empty: texts draw nothing
+
+    DrawAssets() = default;
+    DrawAssets(const DrawAssets&) = delete;
+    DrawAssets& operator=(const DrawAssets&) = delete;
+    ~DrawAssets();
+
+    // Reads "<baked>/img/gameparts.json" and finds the font. A missing atlas is reported in
+    // error but is not fatal (pictures without sprites still draw). The page images start
+    // decoding on other threads at once, so that they are ready when the first frame is drawn.
+    bool load(const std::string& bakedDir, std::string* error);
+    // The decoded image of a page, once (the caller owns it); nullptr when it cannot be read.
+    SDL_Surface* takePage(int index);
+
+private:
+    std::vector<std::future<SDL_Surface*>> decoding_;
+};
+
+class SdlDraw {
+public:
+    SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSystem* particles);
+    ~SdlDraw();
+    SdlDraw(const SdlDraw&) = delete;
+    SdlDraw& operator=(const SdlDraw&) = delete;
+
+    // Builds the world's frame for the viewport and submits it: the whole output is cleared to
+    // black, the viewport to the frame's background. Does not present.
+    void draw(const World& world, PixelRect viewport);
+    void submit(const DrawList& list);
+    const DrawList& lastFrame() const { return list_; }
+
+    // Text textures kept from earlier frames (for tests and the memory figures).
+    size_t cachedTexts() const { return texts_.size(); }
+
+private:
+    struct TextKey {
+        std::string text;
+        int pixelSize;
+        bool bold;
+        int wrap;
+        int align;
+        auto operator<=>(const TextKey&) const = default;
+    };
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    SDL_Texture* source(const DrawBatch& b, const DrawList& list);
+    SDL_Texture* page(int index);
+    SDL_Texture* texture(int index, const DrawList& list);
+    TTF_Font* font(int pixelSize);
+    const TextTexture* text(const TextRun& run);
+    void drawText(const TextRun& run);
+    void evictTexts();
+
+    SDL_Renderer* renderer_;
+    DrawAssets& assets_;
+    FrameBuilder builder_;
+    DrawList list_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<SDL_Vertex> split_;  // software renderer: triangles cut small
+    bool software_ = false;
+    std::vector<SDL_Texture*> pages_;
+    std::vector<bool> pageTried_;
+    std::map<std::string, SDL_Texture*, std::less<>> textures_;  // nullptr: missing, not retried
+    std::map<int, TTF_Font*> fonts_;
+    std::map<TextKey, TextTexture> texts_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace velandra

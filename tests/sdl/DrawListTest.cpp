@@ -1,0 +1,410 @@
+// Draw lists built from small worlds: order, opacity, fills, viewport fitting, the 3D pass and
+// particles - all without a window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/core/Camera.h"
+#include "platform/core/World.h"
+#include "platform/render/AtlasIndex.h"
+#include "platform/render/FillGeometry.h"
+#include "platform/render/FrameBuilder.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace velandra {
+namespace {
+
+const PixelRect kView{0, 0, 640, 960};
+
+Color tag(int i) {
+    return {float(i) / 16.0f, 0.5f, 0.25f, 1};
+}
+
+Object* picture(World& w, Object* parent, const char* name, int colourTag, Vec2 size = {10, 10}) {
+    Object* o = w.create(name, parent);
+    o->setSize(size);
+    o->add<Picture>()->color = tag(colourTag);
+    return o;
+}
+
+Object* canvas(World& w, const char* name, int order) {
+    Object* o = w.create(name);
+    o->add<Canvas>()->sortingOrder = order;
+    return o;
+}
+
+// The colour tags of the drawn pictures, in drawing order (one per run of equal colours).
+std::vector<int> drawnTags(const DrawList& list) {
+    std::vector<int> out;
+    for (const DrawVertex& v : list.vertices) {
+        const int t = int(std::lround(v.color.r * 16));
+        if (out.empty() || out.back() != t) out.push_back(t);
+    }
+    return out;
+}
+
+DrawList build(const World& w, const AtlasIndex* atlas = nullptr,
+               const ParticleSystem* ps = nullptr, PixelRect vp = kView) {
+    DrawList list;
+    FrameBuilder(atlas, ps).build(w, vp, list);
+    return list;
+}
+
+TEST(DrawOrder, CanvasesBySortingOrderThenTreeOrder) {
+    World w;
+    Object* late = canvas(w, "late", 5);
+    Object* early = canvas(w, "early", 0);
+    Object* back = canvas(w, "back", -1);
+    picture(w, late, "l", 1);
+    Object* parent = picture(w, early, "parent", 2);
+    picture(w, parent, "child", 3);
+    picture(w, early, "sibling", 4);
+    picture(w, back, "b", 5);
+    // A world picture drawn by the camera between the backdrop and the other canvases.
+    Object* cam = w.create("cam");
+    cam->setLocalPosition({0, 0, 10});
+    cam->add<Camera>();
+    Object* world = picture(w, nullptr, "world", 6, {1, 1});
+    (void)world;
+    EXPECT_EQ(drawnTags(build(w)), (std::vector<int>{5, 6, 2, 3, 4, 1}));
+}
+
+TEST(DrawOrder, FirstClearingCameraGivesTheBackground) {
+    World w;
+    Object* a = w.create("a");
+    auto* ca = a->add<Camera>();
+    ca->depth = 2;
+    ca->clearColor = {1, 0, 0, 1};
+    Object* b = w.create("b");
+    auto* cb = b->add<Camera>();
+    cb->depth = 1;
+    cb->clearColor = {0, 1, 0, 1};
+    EXPECT_EQ(build(w).background, (Color{0, 1, 0, 1}));
+    cb->clear = false;
+    EXPECT_EQ(build(w).background, (Color{1, 0, 0, 1}));
+}
+
+TEST(DrawOpacity, GroupsMultiplyDownTheTree) {
+    struct Case {
+        float outer, inner, pictureAlpha;
+        bool innerActive;
+        float expected;  // alpha of the drawn vertices; 0: nothing drawn
+    };
+    const Case cases[] = {
+        {1, 1, 1, true, 1}, {0.5f, 0.5f, 1, true, 0.25f}, {0.5f, 1, 0.5f, true, 0.25f},
+        {0, 1, 1, true, 0}, {1, 0.5f, 0, true, 0},        {1, 1, 1, false, 0},
+    };
+    for (const Case& c : cases) {
+        World w;
+        Object* root = canvas(w, "c", 0);
+        Object* outer = w.create("outer", root);
+        outer->add<OpacityGroup>()->setAlpha(c.outer);
+        Object* inner = w.create("inner", outer);
+        inner->add<OpacityGroup>()->setAlpha(c.inner);
+        inner->setActive(c.innerActive);
+        picture(w, inner, "p", 1)->get<Picture>()->color.a = c.pictureAlpha;
+        const DrawList list = build(w);
+        SCOPED_TRACE(testing::Message() << c.outer << " x " << c.inner << " x " << c.pictureAlpha);
+        if (c.expected == 0) {
+            EXPECT_TRUE(list.vertices.empty());
+            continue;
+        }
+        ASSERT_FALSE(list.vertices.empty());
+        for (const DrawVertex& v : list.vertices)
+            EXPECT_FLOAT_EQ(v.color.a, c.expected);
+    }
+}
+
+TEST(DrawCanvas, CentredUnitsWithYUpScaledToTheViewport) {
+    World w;
+    Object* root = canvas(w, "c", 0);
+    Object* p = picture(w, root, "p", 1, {20, 10});
+    p->setLocalPosition({100, 200, 0});
+    // A 1280 x 1920 surface doubles the 640 x 960 reference.
+    const DrawList list = build(w, nullptr, nullptr, {0, 0, 1280, 1920});
+    ASSERT_EQ(list.vertices.size(), 4u);
+    float minX = 1e9f, maxX = -1e9f, minY = 1e9f, maxY = -1e9f;
+    for (const DrawVertex& v : list.vertices) {
+        minX = std::min(minX, v.pos.x), maxX = std::max(maxX, v.pos.x);
+        minY = std::min(minY, v.pos.y), maxY = std::max(maxY, v.pos.y);
+    }
+    EXPECT_FLOAT_EQ(minX, 640 + 180);
+    EXPECT_FLOAT_EQ(maxX, 640 + 220);
+    EXPECT_FLOAT_EQ(minY, 960 - 410);  // y up: above the centre is a smaller pixel row
+    EXPECT_FLOAT_EQ(maxY, 960 - 390);
+}
+
+TEST(DrawCanvas, ClipsToTheViewport) {
+    World w;
+    picture(w, canvas(w, "c", 0), "huge", 1, {4000, 4000});
+    const DrawList list = build(w, nullptr, nullptr, {10, 20, 100, 200});
+    ASSERT_FALSE(list.vertices.empty());
+    for (const DrawVertex& v : list.vertices) {
+        EXPECT_GE(v.pos.x, 10);
+        EXPECT_LE(v.pos.x, 110);
+        EXPECT_GE(v.pos.y, 20);
+        EXPECT_LE(v.pos.y, 220);
+    }
+}
+
+TEST(DrawCanvas, SpritesFromTheAtlas) {
+    AtlasIndex atlas;
+    ASSERT_TRUE(atlas.load(std::string(VELANDRA_TEST_DATA) + "/render/img/gameparts.json"));
+    // Entries past their page or naming no page are left out.
+    EXPECT_EQ(atlas.size(), 2u);
+    EXPECT_EQ(atlas.find("outside"), nullptr);
+    World w;
+    Object* root = canvas(w, "c", 0);
+    Object* native = w.create("native", root);
+    auto* pic = native->add<Picture>();
+    pic->sprite = "block";
+    pic->nativeSize = true;
+    native->setSize({300, 300});
+    Object* missing = w.create("missing", root);
+    missing->add<Picture>()->sprite = "no_such_sprite";
+    const DrawList list = build(w, &atlas);
+    ASSERT_EQ(list.batches.size(), 1u);  // the missing sprite draws nothing
+    EXPECT_EQ(list.batches[0].source, DrawSource::AtlasPage);
+    float minX = 1e9f, maxX = -1e9f, minU = 1, maxU = 0;
+    for (const DrawVertex& v : list.vertices) {
+        minX = std::min(minX, v.pos.x), maxX = std::max(maxX, v.pos.x);
+        minU = std::min(minU, v.uv.x), maxU = std::max(maxU, v.uv.x);
+    }
+    EXPECT_FLOAT_EQ(maxX - minX, 16);  // the sprite's own size, not the object's
+    EXPECT_FLOAT_EQ(minU, 0.5f);       // the right half of the 32-pixel page
+    EXPECT_FLOAT_EQ(maxU, 1.0f);
+}
+
+// Area of a fan (a star-shaped polygon around vertex 0 or a convex one).
+float fanArea(const FillShape& s) {
+    float a = 0;
+    for (int i = 1; i + 1 < s.count; ++i) {
+        const Vec2 p = s.v[i].pos - s.v[0].pos, q = s.v[i + 1].pos - s.v[0].pos;
+        a += 0.5f * std::fabs(p.x * q.y - p.y * q.x);
+    }
+    return a;
+}
+
+Vec2 fanCentroid(const FillShape& s) {
+    Vec2 c;
+    for (int i = 0; i < s.count; ++i)
+        c += s.v[i].pos;
+    return c * (1.0f / float(s.count));
+}
+
+TEST(DrawFill, CoveredPartOfTheRectangle) {
+    struct Case {
+        FillMethod method;
+        int origin;
+        bool clockwise;
+        float amount;
+        float area;        // fraction of the rectangle
+        int sideX, sideY;  // sign of the filled part's centroid (0: centred)
+    };
+    // Radial amounts at eighths land on corners, where the covered share equals the amount.
+    const Case cases[] = {
+        {FillMethod::None, 0, true, 0.3f, 1, 0, 0},
+        {FillMethod::Horizontal, 0, true, 0.25f, 0.25f, -1, 0},
+        {FillMethod::Horizontal, 1, true, 0.25f, 0.25f, 1, 0},
+        {FillMethod::Vertical, 0, true, 0.5f, 0.5f, 0, -1},
+        {FillMethod::Vertical, 1, true, 0.5f, 0.5f, 0, 1},
+        {FillMethod::Horizontal, 0, true, 0, 0, 0, 0},
+        {FillMethod::Radial360, 0, true, 0.25f, 0.25f, -1, -1},  // from the bottom, clockwise
+        {FillMethod::Radial360, 0, false, 0.25f, 0.25f, 1, -1},
+        {FillMethod::Radial360, 2, true, 0.5f, 0.5f, 1, 0},  // from the top: the right half
+        {FillMethod::Radial360, 1, true, 0.125f, 0.125f, 1, -1},
+        {FillMethod::Radial360, 3, true, 0.875f, 0.875f, 0, 0},
+        {FillMethod::Radial360, 0, true, 1, 1, 0, 0},
+    };
+    const Vec2 size{200, 100};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "method " << int(c.method) << " origin " << c.origin
+                                        << " amount " << c.amount);
+        const FillShape s = fillPolygon(size, {}, c.method, c.origin, c.clockwise, c.amount);
+        if (c.area == 0) {
+            EXPECT_EQ(s.count, 0);
+            continue;
+        }
+        EXPECT_NEAR(fanArea(s) / (size.x * size.y), c.area, 1e-4f);
+        if (c.sideX == 0 && c.sideY == 0) continue;
+        const Vec2 centre = fanCentroid(s);
+        if (c.sideX != 0) {
+            EXPECT_GT(centre.x * float(c.sideX), 0);
+        }
+        if (c.sideY != 0) {
+            EXPECT_GT(centre.y * float(c.sideY), 0);
+        }
+    }
+}
+
+TEST(DrawFill, TextureStaysInPlaceAsItFills) {
+    // Half a horizontal fill shows the left half of the sprite at its own place.
+    const FillShape s =
+        fillPolygon({100, 50}, {0.2f, 0.1f, 0.6f, 0.5f}, FillMethod::Horizontal, 0, true, 0.5f);
+    ASSERT_EQ(s.count, 4);
+    for (int i = 0; i < s.count; ++i) {
+        const float fx = (s.v[i].pos.x + 50) / 100, fy = (s.v[i].pos.y + 25) / 50;
+        EXPECT_FLOAT_EQ(s.v[i].uv.x, 0.2f + 0.4f * fx);
+        EXPECT_FLOAT_EQ(s.v[i].uv.y, 0.5f - 0.4f * fy);  // v0 at the top edge
+        EXPECT_LE(s.v[i].pos.x, 0.0f);
+    }
+}
+
+TEST(DrawViewport, FitsTheScreenInTheSurface) {
+    struct Case {
+        Vec2 surface, screen;
+        PixelRect expected;
+    };
+    const Case cases[] = {
+        {{640, 960}, {640, 960}, {0, 0, 640, 960}},
+        {{1280, 960}, {640, 960}, {320, 0, 640, 960}},  // pillarbox
+        {{640, 1200}, {640, 960}, {0, 120, 640, 960}},  // letterbox
+        {{614, 921}, {1125, 2436}, {94, 0, 425, 921}},  // a tall phone in a desktop window
+        {{640, 960}, {0, 0}, {0, 0, 640, 960}},         // no screen known: all of it
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fitViewport(c.surface, c.screen), c.expected);
+    // The canvas keeps the whole reference visible and grows in the longer direction.
+    EXPECT_FLOAT_EQ(FrameBuilder::canvasScale({640, 960}, {0, 0, 640, 1385}), 1);
+    EXPECT_FLOAT_EQ(FrameBuilder::canvasScale({640, 960}, {0, 0, 720, 960}), 1);
+    EXPECT_FLOAT_EQ(FrameBuilder::canvasScale({640, 960}, {0, 0, 1125, 2436}), 1125.0f / 640);
+}
+
+// --- 3D ---------------------------------------------------------------------------------------
+
+Object* perspectiveCamera(World& w) {
+    Object* cam = w.create("cam");
+    cam->setLocalPosition({0, 0, 10});
+    auto* c = cam->add<Camera>();
+    c->projection = Camera::Projection::Perspective;
+    c->fovDegrees = 40;
+    return cam;
+}
+
+Object* model(World& w, const char* name, ModelShape shape, Vec3 size, int front, int back) {
+    Object* o = w.create(name);
+    auto* m = o->add<Model>();
+    m->shape = shape;
+    m->size = size;
+    m->material.color = tag(front);
+    m->backMaterial.color = tag(back);
+    return o;
+}
+
+TEST(DrawWorld, BoxesShowTheSideTurnedToTheCamera) {
+    struct Case {
+        float yaw;
+        int seen;
+    };
+    for (const Case& c : {Case{0, 1}, Case{180, 2}, Case{160, 2}, Case{-20, 1}}) {
+        World w;
+        perspectiveCamera(w);
+        // No thickness: the sides (in the front colour) would show when turned.
+        model(w, "card", ModelShape::Box, {3, 4, 0}, 1, 2)->setLocalRotation({0, c.yaw, 0});
+        const DrawList list = build(w);
+        SCOPED_TRACE(c.yaw);
+        ASSERT_FALSE(list.vertices.empty());
+        // Shading darkens the colour but keeps the red channel's tag ordering per face.
+        bool sawFront = false, sawBack = false;
+        for (const DrawVertex& v : list.vertices) {
+            const float ratio = v.color.r / v.color.g;  // tag / 8 whatever the light
+            sawFront |= std::fabs(ratio - 1.0f / 8) < 1e-3f;
+            sawBack |= std::fabs(ratio - 2.0f / 8) < 1e-3f;
+        }
+        EXPECT_EQ(sawFront, c.seen == 1);
+        EXPECT_EQ(sawBack, c.seen == 2);
+    }
+}
+
+TEST(DrawWorld, FacesSortBackToFrontAndPerspectiveQuadsAreSubdivided) {
+    World w;
+    perspectiveCamera(w);
+    model(w, "near", ModelShape::Quad, {1, 1, 0}, 3, 3)->setLocalPosition({0, 0, 2});
+    model(w, "far", ModelShape::Quad, {6, 6, 0}, 4, 4)->setLocalPosition({0, 0, -5});
+    model(w, "behind", ModelShape::Quad, {1, 1, 0}, 5, 5)->setLocalPosition({0, 0, 20});
+    const DrawList list = build(w);
+    std::vector<int> seen;
+    for (const DrawVertex& v : list.vertices) {
+        const int t = int(std::lround(v.color.r / v.color.g * 8));
+        if (seen.empty() || seen.back() != t) seen.push_back(t);
+    }
+    EXPECT_EQ(seen, (std::vector<int>{4, 3}));  // far first; the one behind the camera is gone
+    // The big far quad spans hundreds of pixels, so it is a grid, not two triangles.
+    EXPECT_GT(list.vertices.size(), 4u + 9u);
+}
+
+TEST(DrawWorld, OrthographicQuadIsTwoTriangles) {
+    World w;
+    Object* cam = w.create("cam");
+    cam->setLocalPosition({0, 0, 10});
+    cam->add<Camera>()->orthographicSize = 5;
+    model(w, "quad", ModelShape::Quad, {2, 2, 0}, 1, 1);
+    const DrawList list = build(w);
+    ASSERT_EQ(list.indices.size(), 6u);
+    float minX = 1e9f, maxX = -1e9f;
+    for (const DrawVertex& v : list.vertices)
+        minX = std::min(minX, v.pos.x), maxX = std::max(maxX, v.pos.x);
+    EXPECT_NEAR(maxX - minX, 2.0f / 10.0f * 960.0f, 1e-3f);  // 2 of the 10 units seen high
+}
+
+// --- particles --------------------------------------------------------------------------------
+
+TEST(Particles, BurstRateLoopAndReplay) {
+    World w;
+    Object* root = canvas(w, "c", 0);
+    Object* o = w.create("sparks", root);
+    auto* e = o->add<ParticleEmitter>();
+    e->burst = 5;
+    e->rate = 60;
+    e->duration = 0.5f;
+    e->lifetime = 2;
+    e->maxParticles = 20;
+    e->speed = 0;
+    ParticleSystem ps;
+    ps.step(w, 1.0f / 60);
+    ASSERT_NE(ps.particlesOf(o->id()), nullptr);
+    EXPECT_EQ(ps.particlesOf(o->id())->size(), 6u);  // the burst and one from the rate
+    for (int i = 0; i < 60; ++i)
+        ps.step(w, 1.0f / 60);
+    // Capped, and a cycle that does not loop switches the emitter off.
+    EXPECT_EQ(ps.particlesOf(o->id())->size(), 20u);
+    EXPECT_FALSE(e->playing);
+    for (int i = 0; i < 120; ++i)
+        ps.step(w, 1.0f / 60);
+    EXPECT_EQ(ps.particlesOf(o->id()), nullptr);  // all aged out
+    e->playing = true;
+    ps.step(w, 1.0f / 60);
+    EXPECT_EQ(ps.particlesOf(o->id())->size(), 6u);  // switched on again: replays
+    // Particles draw on the emitter's canvas; an inactive emitter loses them.
+    EXPECT_FALSE(build(w, nullptr, &ps).vertices.empty());
+    o->setActive(false);
+    ps.step(w, 1.0f / 60);
+    EXPECT_EQ(ps.liveCount(), 0u);
+}
+
+TEST(Particles, FallUnderGravityInTheirSpace) {
+    World w;
+    Object* o = w.create("fountain");
+    o->setLocalPosition({3, 4, 0});
+    auto* e = o->add<ParticleEmitter>();
+    e->burst = 1;
+    e->rate = 0;
+    e->speed = 0;
+    e->gravity = 10;
+    e->lifetime = 5;
+    ParticleSystem ps;
+    ps.step(w, 0.1f);
+    const Particle first = ps.particlesOf(o->id())->front();
+    EXPECT_EQ(first.position, (Vec3{3, 4, 0}));  // born at the emitter, in world units
+    o->setLocalPosition({100, 100, 0});          // it does not follow the emitter
+    ps.step(w, 0.1f);
+    const Particle p = ps.particlesOf(o->id())->front();
+    EXPECT_FLOAT_EQ(p.position.x, 3);
+    EXPECT_LT(p.position.y, 4);
+    EXPECT_FLOAT_EQ(p.velocity.y, -1);
+}
+
+}  // namespace
+}  // namespace velandra

@@ -1,0 +1,33 @@
+// Frames drawn without a window: the sample scene through the software renderer.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/sdl/Screenshot.h"
+
+namespace velandra {
+namespace {
+
+const std::string kData = std::string(VELANDRA_TEST_DATA) + "/render";
+
+TEST(Offscreen, SampleSceneDraws) {
+    Engine engine(kData);
+    ASSERT_TRUE(engine.loadScene("render_sample"));
+    ParticleSystem particles;
+    particles.attach(engine);
+    for (int i = 0; i < 30; ++i)
+        engine.runFrame();
+    DrawAssets assets;
+    ASSERT_TRUE(assets.load(kData, nullptr));
+    OffscreenScreen screen(640, 960, assets, &particles);
+    ASSERT_TRUE(screen.ok());
+    screen.draw(engine.world());
+    ASSERT_TRUE(screen.savePng("/tmp/s1_sample.png"));
+}
+
+}  // namespace
+}  // namespace velandra
