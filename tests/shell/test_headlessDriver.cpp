@@ -130,8 +130,10 @@ std::string slurp(const std::filesystem::path& p) {
 
 BinaryRun runBinary(const TempDir& dir, const std::string& args) {
     const auto errFile = dir.path() / "stderr.txt";
-    const std::string cmd =
-        std::string(VELANDRA_GAME_BINARY) + " " + args + " 2>" + errFile.string();
+    // Run inside the temporary folder, so relative paths in scripts (shots) land there.
+    const std::string cmd = "cd '" + dir.path().string() + "' && " +
+                            std::string(VELANDRA_GAME_BINARY) + " " + args + " 2>" +
+                            errFile.string();
     BinaryRun r;
     FILE* p = ::popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -183,7 +185,10 @@ TEST(GameBinary, RunsTheExampleTour) {
         EXPECT_EQ(s["changing"], false);
     }
     EXPECT_EQ(states[2]["frame"], states[0]["frame"].get<int>() + 90);
-    EXPECT_NE(r.out.find("shot tour.png: not available"), std::string::npos);
+    // The tour ends with a screenshot of the menu, written relative to the working folder.
+    const std::string png = slurp(dir.path() / "tour.png");
+    ASSERT_GT(png.size(), 8u) << r.out << r.err;
+    EXPECT_EQ(png.substr(1, 3), "PNG");
 }
 
 TEST(GameBinary, FlagsAreCheckedInOnePlace) {
