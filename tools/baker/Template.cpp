@@ -213,8 +213,12 @@ bool generate(const std::string& body, const Params& params, std::string& out) {
             const double px[8] = {x, x + t, x + s, x + t, x, x - t, x - s, x - t};
             const double py[8] = {y - s, y - t, y, y + t, y + s, y + t, y, y - t};
             std::string d = "M";
-            for (int k = 0; k < 8; ++k)
-                d += (k ? " " : "") + formatNumber(px[k]) + " " + formatNumber(py[k]);
+            for (int k = 0; k < 8; ++k) {
+                if (k) d += ' ';
+                d += formatNumber(px[k]);
+                d += ' ';
+                d += formatNumber(py[k]);
+            }
             std::snprintf(buf, sizeof buf, "<path d=\"%sz\" fill=\"%s\" opacity=\"%s\"/>",
                           d.c_str(), colour.c_str(), formatNumber(alpha).c_str());
         } else if (a[0] == "rays") {
