@@ -9,7 +9,7 @@
 #include "app/DesktopApp.h"
 #include "app/HeadlessShots.h"
 #include "app/SaveTool.h"
-#include "platform/render/AtlasIndex.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SystemInfo.h"
 #include "shell/GameOptions.h"
@@ -65,13 +65,11 @@ int main(int argc, char** argv) {
 
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "--export-icon") {
-        velandra::AtlasIndex atlas;
-        std::string why;
         const std::string index =
             velandra::findDataPaths(velandra::binaryDir()).bakedDir + "/img/gameparts.json";
-        if (!atlas.load(index, &why) ||
-            !velandra::exportSpriteSquare(atlas, "tit_zirovuzeve", 0, 14, 128, 128, args[1])) {
-            std::fprintf(stderr, "velandra: the icon cannot be made %s\n", why.c_str());
+        const auto atlas = velandra::SpriteAtlas::load(index);
+        if (!velandra::exportSpriteSquare(*atlas, "tit_zirovuzeve", 0, 14, 128, 128, args[1])) {
+            std::fprintf(stderr, "velandra: the icon cannot be made from %s\n", index.c_str());
             return 1;
         }
         return 0;

@@ -8,10 +8,10 @@
 
 #include "platform/core/Camera.h"
 #include "platform/core/World.h"
-#include "platform/render/AtlasIndex.h"
 #include "platform/render/FillGeometry.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteAtlas.h"
 
 namespace velandra {
 namespace {
@@ -45,7 +45,7 @@ std::vector<int> drawnTags(const DrawList& list) {
     return out;
 }
 
-DrawList build(const World& w, const AtlasIndex* atlas = nullptr,
+DrawList build(const World& w, const SpriteAtlas* atlas = nullptr,
                const ParticleSystem* ps = nullptr, PixelRect vp = kView) {
     DrawList list;
     FrameBuilder(atlas, ps).build(w, vp, list);
@@ -150,11 +150,12 @@ TEST(DrawCanvas, ClipsToTheViewport) {
 }
 
 TEST(DrawCanvas, SpritesFromTheAtlas) {
-    AtlasIndex atlas;
-    ASSERT_TRUE(atlas.load(std::string(VELANDRA_TEST_DATA) + "/render/img/gameparts.json"));
+    const auto atlas =
+        SpriteAtlas::load(std::string(VELANDRA_TEST_DATA) + "/render/img/gameparts.json");
+    ASSERT_TRUE(atlas->loaded());
     // Entries past their page or naming no page are left out.
-    EXPECT_EQ(atlas.size(), 2u);
-    EXPECT_EQ(atlas.find("outside"), nullptr);
+    EXPECT_EQ(atlas->size(), 2u);
+    EXPECT_EQ(atlas->drawable("outside"), nullptr);
     World w;
     Object* root = canvas(w, "c", 0);
     Object* native = w.create("native", root);
@@ -164,7 +165,7 @@ TEST(DrawCanvas, SpritesFromTheAtlas) {
     native->setSize({300, 300});
     Object* missing = w.create("missing", root);
     missing->add<Picture>()->sprite = "no_such_sprite";
-    const DrawList list = build(w, &atlas);
+    const DrawList list = build(w, atlas.get());
     ASSERT_EQ(list.batches.size(), 1u);  // the missing sprite draws nothing
     EXPECT_EQ(list.batches[0].source, DrawSource::AtlasPage);
     float minX = 1e9f, maxX = -1e9f, minU = 1, maxU = 0;

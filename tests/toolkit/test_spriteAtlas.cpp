@@ -1,7 +1,10 @@
 // The atlas index: sprites with their pages and native sizes, stand-ins while the atlas is not
-// baked, damaged entries skipped with one clear line, and one parse per resource path.
+// baked, damaged entries skipped with one clear line, one parse per resource path, and the page
+// images' sizes that say which sprites can be drawn.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "SpriteTestKit.h"
@@ -23,7 +26,14 @@ std::string writeFile(const std::string& stem, const std::string& text) {
 TEST(SpriteAtlas, IndexGivesPagesPlacesAndNativeSizes) {
     auto atlas = SpriteAtlas::load(kToolkitData + "/img/gameparts.json");
     ASSERT_TRUE(atlas->loaded());
-    EXPECT_EQ(atlas->pages(), (std::vector<std::string>{"gameparts_0.png", "gameparts_1.png"}));
+    ASSERT_EQ(atlas->pages().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const AtlasPage& page = atlas->pages()[size_t(i)];
+        const std::string name = "gameparts_" + std::to_string(i) + ".png";
+        EXPECT_EQ(page.name, name);
+        EXPECT_EQ(page.path, kToolkitData + "/img/" + name);
+        EXPECT_EQ(page.width, 0) << "the fixture has no page images";
+    }
     EXPECT_EQ(atlas->size(), atlas->sprites().size());
     struct Case {
         const char* name;
@@ -46,6 +56,7 @@ TEST(SpriteAtlas, IndexGivesPagesPlacesAndNativeSizes) {
         EXPECT_EQ(got.name, c.found ? c.name : "");
         EXPECT_EQ(got.page, c.page);
         EXPECT_EQ(got.size, c.size);
+        EXPECT_EQ(atlas->drawable(c.name), nullptr) << "its page image cannot be read";
     }
     EXPECT_EQ(atlas->find("list_card_1normal"),
               (AtlasSprite{"list_card_1normal", 0, 90, 0, {88, 128}}));
@@ -61,6 +72,7 @@ TEST(SpriteAtlas, AnAtlasNotBakedYetGivesStandInsAndSaysSoOnce) {
     EXPECT_EQ(s.name, "list_card_1normal");
     EXPECT_EQ(s.size, SpriteAtlas::kStandInSize);
     EXPECT_EQ(s.page, -1);
+    EXPECT_EQ(atlas->drawable("list_card_1normal"), nullptr) << "a stand-in has no pixels";
     EXPECT_FALSE(atlas->find("")) << "the empty name is no sprite, even as a stand-in";
     SpriteAtlas::load(path);
     ASSERT_EQ(log.lines.size(), 1u);
@@ -105,6 +117,75 @@ TEST(SpriteAtlas, DamagedEntriesAreSkippedWithOneLineNamingTheFirst) {
     // Entries are checked in name order: the first damaged one is "frac_x" on line 8.
     EXPECT_NE(log.lines[0].find(path + ":8:"), std::string::npos) << log.lines[0];
     EXPECT_NE(log.lines[0].find("5 entries skipped"), std::string::npos) << log.lines[0];
+}
+
+TEST(SpriteAtlas, PageImagesGiveSizesAndSayWhichSpritesCanBeDrawn) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::path(::testing::TempDir()) / ("velandra_paged_atlas_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    // A 32 x 16 image, a page file that is no image, and one that is not there.
+    fs::copy_file(fs::path(VELANDRA_TEST_DATA) / "render/img/gameparts_0.png", dir / "p0.png",
+                  fs::copy_options::overwrite_existing);
+    std::ofstream(dir / "text.png") << "not an image, but long enough for a PNG header";
+    const std::string path = (dir / "atlas.json").string();
+    std::ofstream(path) << R"({
+ "pages": ["p0.png", "missing.png", "text.png", 3],
+ "sprites": {
+  "edge": {"page": 0, "x": 16, "y": 0, "w": 16, "h": 16},
+  "part": {"page": 0, "x": 0, "y": 2, "w": 8.5, "h": 14},
+  "past_right": {"page": 0, "x": 17, "y": 0, "w": 16, "h": 16},
+  "past_bottom": {"page": 0, "x": 0, "y": 1, "w": 16, "h": 16},
+  "flat": {"page": 0, "x": 0, "y": 0, "w": 0, "h": 4},
+  "unread": {"page": 1, "x": 900, "y": 0, "w": 10, "h": 10},
+  "not_png": {"page": 2, "x": 0, "y": 0, "w": 10, "h": 10},
+  "nameless_page": {"page": 3, "x": 0, "y": 0, "w": 10, "h": 10}
+ }
+})";
+    LogCatcher log;
+    auto atlas = SpriteAtlas::load(path);
+    ASSERT_TRUE(atlas->loaded());
+    struct Page {
+        const char* name;
+        int width, height;
+    } pages[] = {{"p0.png", 32, 16}, {"missing.png", 0, 0}, {"text.png", 0, 0}, {"", 0, 0}};
+    ASSERT_EQ(atlas->pages().size(), std::size(pages));
+    for (size_t i = 0; i < std::size(pages); ++i) {
+        SCOPED_TRACE(i);
+        const AtlasPage& got = atlas->pages()[i];
+        EXPECT_EQ(got.name, pages[i].name);
+        EXPECT_EQ(got.path, *pages[i].name ? (dir / pages[i].name).string() : "");
+        EXPECT_EQ(got.width, pages[i].width);
+        EXPECT_EQ(got.height, pages[i].height);
+    }
+    struct Case {
+        const char* name;
+        bool found, drawable;
+    } cases[] = {
+        {"edge", true, true},          // ends on the page's last column
+        {"part", true, true},          // sizes need not be whole pixels
+        {"past_right", false, false},  // a known page it does not fit on: left out
+        {"past_bottom", false, false},
+        {"flat", true, false},    // no area: a size for layouts, nothing to draw
+        {"unread", true, false},  // page image missing: size kept, no pixels
+        {"not_png", true, false},
+        {"nameless_page", true, false},
+        {"no_such_sprite", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(bool(atlas->find(c.name)), c.found);
+        const AtlasSprite* d = atlas->drawable(c.name);
+        ASSERT_EQ(d != nullptr, c.drawable);
+        if (d) {
+            EXPECT_EQ(*d, atlas->find(c.name));
+        }
+    }
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("\"past_bottom\": reaches past its page"), std::string::npos)
+        << log.lines[0];
+    EXPECT_NE(log.lines[0].find("2 entries skipped"), std::string::npos) << log.lines[0];
+    fs::remove_all(dir);
 }
 
 TEST(SpriteAtlas, ResourcePathsAreFoundInTheBakedFolderAndParsedOnce) {

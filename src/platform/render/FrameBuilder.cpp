@@ -7,9 +7,9 @@
 
 #include "platform/core/Camera.h"
 #include "platform/core/World.h"
-#include "platform/render/AtlasIndex.h"
 #include "platform/render/FillGeometry.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SpriteAtlas.h"
 
 namespace velandra {
 
@@ -28,13 +28,14 @@ float FrameBuilder::canvasScale(Vec2 ref, PixelRect vp) {
 }
 
 bool FrameBuilder::sprite(const std::string& name, UvRect& uv, int& page, Vec2* nativeSize) const {
-    const AtlasSprite* s = atlas_ ? atlas_->find(name) : nullptr;
+    const AtlasSprite* s = atlas_ ? atlas_->drawable(name) : nullptr;
     if (!s) return false;
     const AtlasPage& p = atlas_->pages()[size_t(s->page)];
-    uv = {float(s->x) / float(p.width), float(s->y) / float(p.height),
-          float(s->x + s->w) / float(p.width), float(s->y + s->h) / float(p.height)};
+    const float w = float(p.width), h = float(p.height);
+    uv = {float(s->x) / w, float(s->y) / h, (float(s->x) + s->size.x) / w,
+          (float(s->y) + s->size.y) / h};
     page = s->page;
-    if (nativeSize) *nativeSize = {float(s->w), float(s->h)};
+    if (nativeSize) *nativeSize = s->size;
     return true;
 }
 

@@ -20,7 +20,7 @@ namespace velandra {
 class World;
 class Object;
 class Camera;
-class AtlasIndex;
+class SpriteAtlas;
 class ParticleSystem;
 class Picture;
 class Model;
@@ -32,7 +32,7 @@ PixelRect fitViewport(Vec2 surface, Vec2 screen);
 class FrameBuilder {
 public:
     // Either may be null: without an atlas sprites draw nothing, without particles none show.
-    FrameBuilder(const AtlasIndex* atlas, const ParticleSystem* particles)
+    FrameBuilder(const SpriteAtlas* atlas, const ParticleSystem* particles)
         : atlas_(atlas), particles_(particles) {}
 
     void build(const World& world, PixelRect viewport, DrawList& out);
@@ -71,7 +71,7 @@ private:
                     Color color, DrawSource src, int tex, bool cull, bool shade);
     bool sprite(const std::string& name, UvRect& uv, int& page, Vec2* nativeSize) const;
 
-    const AtlasIndex* atlas_;
+    const SpriteAtlas* atlas_;
     const ParticleSystem* particles_;
     DrawList* out_ = nullptr;
     PixelRect vp_;

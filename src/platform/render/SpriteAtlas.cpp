@@ -1,7 +1,12 @@
-// SpriteAtlas: parsing of the atlas index, the per-path cache and the stand-in answers.
+// SpriteAtlas: parsing of the atlas index, page sizes from the PNG headers, the per-path cache
+// and the stand-in answers.
 #include "platform/render/SpriteAtlas.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "platform/core/JsonDoc.h"
 #include "platform/render/BakedDir.h"
@@ -29,16 +34,48 @@ bool isExtent(const Json& v) {
     return v.is_number() && v.get<double>() >= 0 && v.get<double>() <= 1'000'000;
 }
 
+// Width and height from a PNG file's header; false when the file is missing or no PNG.
+bool readPngSize(const std::string& path, int& width, int& height) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char h[24];
+    if (!in.read(reinterpret_cast<char*>(h), sizeof h)) return false;
+    static const unsigned char kSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(h, kSig, 8) != 0 || std::memcmp(h + 12, "IHDR", 4) != 0) return false;
+    auto be32 = [](const unsigned char* p) {
+        return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+    };
+    const uint32_t w = be32(h + 16), hgt = be32(h + 20);
+    if (w == 0 || hgt == 0 || w > INT32_MAX || hgt > INT32_MAX) return false;
+    width = int(w);
+    height = int(hgt);
+    return true;
+}
+
+AtlasPage readPage(const std::filesystem::path& dir, const Json& entry) {
+    AtlasPage page;
+    if (!entry.is_string() || entry.get<std::string>().empty()) return page;
+    page.name = entry.get<std::string>();
+    page.path = (dir / page.name).string();
+    readPngSize(page.path, page.width, page.height);  // stays 0 x 0 when it cannot be read
+    return page;
+}
+
 // Problem of one sprite entry, or "" when it is sound.
-std::string entryProblem(const Json& e, size_t pageCount) {
+std::string entryProblem(const Json& e, const std::vector<AtlasPage>& pages) {
     if (!e.is_object()) return "not an object";
     for (const char* key : {"page", "x", "y"})
         if (!e.contains(key) || !isCount(e[key]))
             return std::string("\"") + key + "\" must be a whole number >= 0";
-    if (e["page"].get<size_t>() >= pageCount) return "\"page\" names no page";
+    if (e["page"].get<size_t>() >= pages.size()) return "\"page\" names no page";
     for (const char* key : {"w", "h"})
         if (!e.contains(key) || !isExtent(e[key]))
             return std::string("\"") + key + "\" must be a number >= 0";
+    // A page whose image cannot be read has no known size: its sprites keep their sizes for
+    // layout and draw nothing.
+    const AtlasPage& page = pages[e["page"].get<size_t>()];
+    if (page.width > 0 && (e["x"].get<double>() + e["w"].get<double>() > page.width ||
+                           e["y"].get<double>() + e["h"].get<double>() > page.height))
+        return "reaches past its page";
     return {};
 }
 
@@ -61,14 +98,15 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::load(const std::string& file) {
                                 standInNote());
         return atlas;
     }
+    const std::filesystem::path dir = std::filesystem::path(file).parent_path();
     for (const Json& page : root["pages"])
-        atlas->pages_.push_back(page.is_string() ? page.get<std::string>() : std::string());
+        atlas->pages_.push_back(readPage(dir, page));
 
     size_t skipped = 0;
     std::string firstProblem;
     for (const auto& [name, entry] : root["sprites"].items()) {
         const std::string problem =
-            name.empty() ? "an empty name" : entryProblem(entry, atlas->pages_.size());
+            name.empty() ? "an empty name" : entryProblem(entry, atlas->pages_);
         if (!problem.empty()) {
             if (skipped++ == 0) {
                 JsonPointer where = JsonPointer("/sprites") / name;
@@ -88,8 +126,7 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::load(const std::string& file) {
     return atlas;
 }
 
-std::shared_ptr<const SpriteAtlas> SpriteAtlas::resource(std::string_view resPath) {
-    const std::string file = bakedPath(std::string(resPath) + ".json");
+std::shared_ptr<const SpriteAtlas> SpriteAtlas::shared(const std::string& file) {
     auto& atlases = cache();
     if (auto it = atlases.find(file); it != atlases.end()) return it->second;
     auto atlas = load(file);
@@ -97,11 +134,23 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::resource(std::string_view resPat
     return atlas;
 }
 
+std::shared_ptr<const SpriteAtlas> SpriteAtlas::resource(std::string_view resPath) {
+    return shared(bakedPath(std::string(resPath) + ".json"));
+}
+
 AtlasSprite SpriteAtlas::find(std::string_view name) const {
     if (name.empty()) return {};
     if (!loaded_) return AtlasSprite{std::string(name), -1, 0, 0, kStandInSize};
     auto it = sprites_.find(name);
     return it == sprites_.end() ? AtlasSprite{} : it->second;
+}
+
+const AtlasSprite* SpriteAtlas::drawable(std::string_view name) const {
+    auto it = sprites_.find(name);
+    if (it == sprites_.end()) return nullptr;
+    const AtlasSprite& s = it->second;
+    const bool pixels = pages_[size_t(s.page)].width > 0 && s.size.x > 0 && s.size.y > 0;
+    return pixels ? &s : nullptr;
 }
 
 }  // namespace velandra

@@ -1,5 +1,6 @@
 // SpriteAtlas: the index of a baked sprite atlas - which page each sprite sits on, where, and its
-// native size in reference units. Pixels stay with the renderer; game code needs names and sizes.
+// native size (the baker writes it in page pixels, which are also reference units). Game code
+// needs names and sizes; the renderer also takes the page images and their pixel sizes.
 //
 // img/gameparts.json in the baked folder:
 //   { "pages": ["gameparts_0.png", ...],
@@ -20,10 +21,16 @@ struct AtlasSprite {
     std::string name;  // empty: no sprite
     int page = -1;     // index into the atlas pages; -1 for the stand-in of an atlas not baked yet
     int x = 0, y = 0;  // top-left corner on the page, pixels
-    Vec2 size;         // native size, reference units
+    Vec2 size;         // native size: reference units, and pixels of the page
 
     explicit operator bool() const { return !name.empty(); }
     bool operator==(const AtlasSprite&) const = default;
+};
+
+struct AtlasPage {
+    std::string name;           // as the index writes it
+    std::string path;           // the image beside the index file
+    int width = 0, height = 0;  // pixels; 0 x 0 when the image cannot be read
 };
 
 class SpriteAtlas {
@@ -31,28 +38,35 @@ public:
     // The size every sprite reports while the atlas has not been baked, so layouts stay usable.
     static constexpr Vec2 kStandInSize{64, 64};
 
-    // Parses an index file. A missing or broken file gives an atlas that is not loaded; the
-    // problem is logged once per file and process. Never null.
+    // Parses an index file and reads the sizes of its page images. A missing or broken file
+    // gives an atlas that is not loaded; the problem is logged once per file and process.
+    // Entries naming no page or reaching past a page of known size are left out. Never null.
     static std::shared_ptr<const SpriteAtlas> load(const std::string& file);
+    // The atlas of that index file, parsed once per file and process.
+    static std::shared_ptr<const SpriteAtlas> shared(const std::string& file);
     // The atlas of a resource path ("img/gameparts" is img/gameparts.json in the baked folder),
     // parsed once per file.
     static std::shared_ptr<const SpriteAtlas> resource(std::string_view resPath);
 
     bool loaded() const { return loaded_; }
     const std::string& file() const { return file_; }
-    const std::vector<std::string>& pages() const { return pages_; }
+    const std::vector<AtlasPage>& pages() const { return pages_; }
     // Sprites in the index; 0 when the atlas is not loaded.
     size_t size() const { return sprites_.size(); }
     // The sprite of that name. A loaded atlas that lacks it gives an empty sprite; an atlas that
     // is not loaded gives a stand-in of kStandInSize for every name but "".
     AtlasSprite find(std::string_view name) const;
+    // The sprite of that name where pixels can be taken from it: on a page whose image was
+    // read, with an area. nullptr otherwise - a missing sprite, or any name while the atlas is
+    // not loaded (stand-ins have no pixels).
+    const AtlasSprite* drawable(std::string_view name) const;
     // Every sprite of the index, ascending by name.
     const std::map<std::string, AtlasSprite, std::less<>>& sprites() const { return sprites_; }
 
 private:
     std::string file_;
     bool loaded_ = false;
-    std::vector<std::string> pages_;
+    std::vector<AtlasPage> pages_;
     std::map<std::string, AtlasSprite, std::less<>> sprites_;
 };
 

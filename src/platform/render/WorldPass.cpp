@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "platform/core/Camera.h"
-#include "platform/render/AtlasIndex.h"
 #include "platform/render/FillGeometry.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/ParticleSystem.h"

@@ -17,10 +17,11 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::string& path) {
     return ok;
 }
 
-bool exportSpriteSquare(const AtlasIndex& atlas, const std::string& sprite, int x, int y, int side,
+bool exportSpriteSquare(const SpriteAtlas& atlas, const std::string& sprite, int x, int y, int side,
                         int size, const std::string& path) {
-    const AtlasSprite* s = atlas.find(sprite);
-    if (!s || side <= 0 || size <= 0 || x < 0 || y < 0 || x + side > s->w || y + side > s->h)
+    const AtlasSprite* s = atlas.drawable(sprite);
+    if (!s || side <= 0 || size <= 0 || x < 0 || y < 0 || float(x + side) > s->size.x ||
+        float(y + side) > s->size.y)
         return false;
     SDL_Surface* page = IMG_Load(atlas.pages()[size_t(s->page)].path.c_str());
     if (!page) return false;

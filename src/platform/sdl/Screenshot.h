@@ -17,7 +17,7 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::string& path);
 
 // A square of an atlas sprite (side pixels, top-left corner at x, y of the sprite) scaled to
 // size x size pixels, as a PNG: the game's icon is cut from its baked title this way.
-bool exportSpriteSquare(const AtlasIndex& atlas, const std::string& sprite, int x, int y, int side,
+bool exportSpriteSquare(const SpriteAtlas& atlas, const std::string& sprite, int x, int y, int side,
                         int size, const std::string& path);
 
 // A frame buffer in memory with its own software renderer; the whole surface is the screen.

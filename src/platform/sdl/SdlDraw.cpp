@@ -60,12 +60,23 @@ SDL_Color sdlColor(const Color& c) {
 
 bool DrawAssets::load(const std::string& bakedDir, std::string* error) {
     textureDir = bakedDir + "/textures";
-    const bool ok = atlas.load(bakedDir + "/img/gameparts.json", error);
-    for (const AtlasPage& page : atlas.pages())
-        decoding_.push_back(
-            std::async(std::launch::async, [path = page.path] { return IMG_Load(path.c_str()); }));
+    const std::string index = bakedDir + "/img/gameparts.json";
+    atlas = SpriteAtlas::shared(index);
+    std::string problem = atlas->loaded() ? "" : index + ": no sprite atlas to draw from";
+    for (const AtlasPage& page : atlas->pages()) {
+        if (page.width > 0) {
+            decoding_.push_back(std::async(std::launch::async,
+                                           [path = page.path] { return IMG_Load(path.c_str()); }));
+            continue;
+        }
+        decoding_.emplace_back();  // nothing to decode: its sprites draw nothing
+        if (problem.empty())
+            problem =
+                index + ": page " + std::to_string(decoding_.size() - 1) + " is not a readable PNG";
+    }
     fontPath = locateJapaneseFont();
-    return ok;
+    if (error && !problem.empty()) *error = problem;
+    return problem.empty();
 }
 
 SDL_Surface* DrawAssets::takePage(int index) {
@@ -80,9 +91,9 @@ DrawAssets::~DrawAssets() {
 }
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSystem* particles)
-    : renderer_(renderer), assets_(assets), builder_(&assets.atlas, particles) {
+    : renderer_(renderer), assets_(assets), builder_(assets.atlas.get(), particles) {
     if (!TTF_WasInit()) TTF_Init();
-    pages_.assign(assets.atlas.pages().size(), nullptr);
+    pages_.assign(assets.atlas->pages().size(), nullptr);
     pageTried_.assign(pages_.size(), false);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
@@ -109,7 +120,7 @@ SDL_Texture* SdlDraw::page(int index) {
     if (index < 0 || index >= int(pages_.size())) return nullptr;
     if (!pageTried_[size_t(index)]) {
         pageTried_[size_t(index)] = true;
-        const std::string& path = assets_.atlas.pages()[size_t(index)].path;
+        const std::string& path = assets_.atlas->pages()[size_t(index)].path;
         if (SDL_Surface* s = assets_.takePage(index)) {
             pages_[size_t(index)] = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);

@@ -9,13 +9,14 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
 
-#include "platform/render/AtlasIndex.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameBuilder.h"
+#include "platform/render/SpriteAtlas.h"
 
 namespace velandra {
 
@@ -24,7 +25,7 @@ class ParticleSystem;
 
 // Where the baked pictures are: the atlas index and the textures folder.
 struct DrawAssets {
-    AtlasIndex atlas;
+    std::shared_ptr<const SpriteAtlas> atlas = std::make_shared<const SpriteAtlas>();  // never null
     std::string textureDir;  // "<baked>/textures": model textures are "<name>.png" in it
     std::string fontPath;    // a face with Japanese glyphs; empty: texts draw nothing
 
@@ -33,9 +34,10 @@ struct DrawAssets {
     DrawAssets& operator=(const DrawAssets&) = delete;
     ~DrawAssets();
 
-    // Reads "<baked>/img/gameparts.json" and finds the font. A missing atlas is reported in
-    // error but is not fatal (pictures without sprites still draw). The page images start
-    // decoding on other threads at once, so that they are ready when the first frame is drawn.
+    // Reads "<baked>/img/gameparts.json" and finds the font. A missing atlas or an unreadable
+    // page is reported in error but is not fatal (pictures without sprites still draw; sprites
+    // of a page that cannot be read draw nothing). The page images start decoding on other
+    // threads at once, so that they are ready when the first frame is drawn.
     bool load(const std::string& bakedDir, std::string* error);
     // The decoded image of a page, once (the caller owns it); nullptr when it cannot be read.
     SDL_Surface* takePage(int index);
