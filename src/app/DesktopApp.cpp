@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/UtcClock.h"
+#include "platform/render/BakedDir.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ScreenCapture.h"
@@ -103,11 +104,10 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     // The sound device and the atlas pages come up on other threads while the window does.
-    const DataPaths paths = findDataPaths(binaryDir());
-    SdlMixer mixer(paths.bakedDir);
+    SdlMixer mixer(bakedDir());
     DrawAssets assets;
     std::string why;
-    if (!assets.load(paths.bakedDir, &why)) std::fprintf(stderr, "velandra: %s\n", why.c_str());
+    if (!assets.load(bakedDir(), &why)) std::fprintf(stderr, "velandra: %s\n", why.c_str());
 
     const BootDevice device = options.device;
     int ww = desk.windowWidth, wh = desk.windowHeight;
@@ -138,7 +138,6 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
     // The window is the device unless one is simulated: its pixels feed the display metrics.
     if (!desk.deviceGiven) options.device = {dw, dh, 0, 0};
     if (!desk.networkGiven) options.network = systemNetworkReachable();
-    if (options.contentDir == VELANDRA_CONTENT_DIR) options.contentDir = paths.contentDir;
 
     SystemClock clock;
     SdlInput input(desk.touch);

@@ -9,6 +9,7 @@
 #include "app/DesktopApp.h"
 #include "app/HeadlessShots.h"
 #include "app/SaveTool.h"
+#include "platform/render/BakedDir.h"
 #include "platform/render/SpriteAtlas.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SystemInfo.h"
@@ -125,6 +126,11 @@ int main(int argc, char** argv) {
             return usage("unknown argument \"" + a + "\"");
         }
     }
+    // The content and the baked pictures beside the binary or in the install prefix, for every
+    // part of the game that reads them (sprite sizes, clips, the renderer).
+    const velandra::DataPaths paths = velandra::findDataPaths(velandra::binaryDir());
+    velandra::setBakedDir(paths.bakedDir);
+    if (options.contentDir == VELANDRA_CONTENT_DIR) options.contentDir = paths.contentDir;
     if (!headless) {
         if (!script.empty()) return usage("--script runs with --headless");
         if (!desk.shotFile.empty() && desk.benchFrames <= 0)
@@ -132,8 +138,6 @@ int main(int argc, char** argv) {
         return velandra::runDesktop(options, desk);
     }
     if (script.empty()) return usage("--headless needs --script FILE");
-    const velandra::DataPaths paths = velandra::findDataPaths(velandra::binaryDir());
-    if (options.contentDir == VELANDRA_CONTENT_DIR) options.contentDir = paths.contentDir;
     velandra::HeadlessDriver driver(options, std::cout, std::cerr);
     velandra::HeadlessShots shots(driver.game(), paths.bakedDir);
     driver.setShot([&shots](velandra::Game&, const std::string& file, std::string& why) {

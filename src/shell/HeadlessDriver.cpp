@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/render/BakedDir.h"
 #include "shell/LayoutSpace.h"
 #include "shell/StateDump.h"
 #include "toolkit/ListAudio.h"
@@ -61,7 +62,7 @@ HeadlessDriver::HeadlessDriver(const GameOptions& options, std::ostream& out, st
       err_(err),
       clock_(start),
       input_(true, surfaceFor(options.device)),
-      mixer_(VELANDRA_BAKED_DIR) {
+      mixer_(bakedDir()) {
     for (const NamedText& c : ListAudio::bgm())
         mixer_.addClip(ListResDir::AUDIO_BGM, c.value, kMusicSeconds);
     for (const NamedText& c : ListAudio::se())
