@@ -228,9 +228,14 @@ bool writeContactSheet(const ArtRecipes& art, bool textures, const std::string& 
         cairo_surface_destroy(pic);
         char text[160];
         std::snprintf(text, sizeof text, "%zu %s %dx%d", i, r.name.c_str(), r.w, r.h);
+        // A long name is cut at its cell rather than run into the next one.
+        cairo_save(cr);
+        cairo_rectangle(cr, cx, cy + cell - 4, cell - 2, label + 4);
+        cairo_clip(cr);
         cairo_set_source_rgb(cr, 0.85, 0.88, 0.95);
         cairo_move_to(cr, cx + 3, cy + cell + 8);
         cairo_show_text(cr, text);
+        cairo_restore(cr);
     }
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(sheet, path.c_str()) == CAIRO_STATUS_SUCCESS;

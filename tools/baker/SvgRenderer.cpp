@@ -47,7 +47,8 @@ const std::string* SvgRenderer::templateText(const std::string& path, std::strin
     return &cache_.emplace(path, ss.str()).first->second;
 }
 
-bool SvgRenderer::render(const PictureRecipe& recipe, Image& out, std::string& error) {
+bool SvgRenderer::render(const PictureRecipe& recipe, Image& out, std::string& error,
+                         std::vector<TextFit>* fits) {
     const std::string* tpl = templateText(recipe.templatePath, error);
     if (!tpl) return false;
     const int w = recipe.w, h = recipe.h;
@@ -108,6 +109,25 @@ bool SvgRenderer::render(const PictureRecipe& recipe, Image& out, std::string& e
         }
         std::swap(handle.h, attempt.h);
         if (!refit) break;
+    }
+    if (fits) {
+        fits->clear();
+        for (const char* id : kFitIds) {
+            const std::string key = id;
+            RsvgRectangle ink{}, logical{};
+            if (!rsvg_handle_get_geometry_for_layer(handle.h, ("#" + key).c_str(), &viewport, &ink,
+                                                    &logical, nullptr))
+                continue;
+            TextFit f;
+            f.id = key;
+            if (params.count(key + "_s")) evalExpr(params[key + "_s"], params, f.scale);
+            if (params.count(key + "_w")) evalExpr(params[key + "_w"], params, f.allowed);
+            f.x = ink.x;
+            f.y = ink.y;
+            f.w = ink.width;
+            f.h = ink.height;
+            fits->push_back(f);
+        }
     }
 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
