@@ -65,16 +65,17 @@ protected:
         exec("dump state");
         return Json::parse(out_.str());
     }
-    // Whether an effect channel started `clip` since the last call; the channels are cleared.
-    bool played(const std::string& clip) {
+    // The effects started since the last call, in channel order; the channels are then freed.
+    std::vector<std::string> effects() {
         HeadlessMixer& mix = driver_->mixer();
-        bool seen = false;
+        std::vector<std::string> clips;
         for (int ch = 1; ch < mix.channelCount(); ++ch) {
-            seen = seen || (mix.isPlaying(ch) && mix.clipName(mix.channelClip(ch)) == clip);
+            if (mix.isPlaying(ch)) clips.push_back(mix.clipName(mix.channelClip(ch)));
             mix.stop(ch);
         }
-        return seen;
+        return clips;
     }
+    using Clips = std::vector<std::string>;
 
     RecordingBrowser browser_;
 };
@@ -95,11 +96,10 @@ TEST_F(MinigMenu, TheMainMenuLeadsInAndBackLeadsOut) {
     EXPECT_FALSE(layout("chapter_main")->activeSelf());
 
     frames(2);
-    played("");
+    effects();
     exec("tap @btn_back");
     frames(1);
-    EXPECT_TRUE(played("m_oky")) << "leaving confirms: the ok sound";
-    EXPECT_FALSE(played("m_back"));
+    EXPECT_EQ(effects(), Clips{"m_oky"}) << "leaving confirms: the ok sound, not the back sound";
     ASSERT_TRUE(driver_->until("MAINMENU", 90));
     s = state();
     EXPECT_EQ(s["scene"], "ccMainMenu");
@@ -154,9 +154,10 @@ TEST_F(MinigMenu, TheWebsiteOpensTheHowtoPageInTheGamesLanguage) {
                 << name;
         }
 
+        effects();
         exec("tap @btn_website");
         frames(1);
-        EXPECT_TRUE(played("m_okn"));
+        EXPECT_EQ(effects(), Clips{"m_okn"});
         EXPECT_TRUE(browser_.urls.empty()) << "the page opens when the press animation ends";
         frames(20);
         EXPECT_EQ(browser_.urls, std::vector<std::string>{c.url});
@@ -182,10 +183,10 @@ TEST_F(MinigMenu, TheBackKeyActsAsBackOnlyWhileNothingRuns) {
     ASSERT_FALSE(menu()->btnActNow());
     EXPECT_FALSE(field()->nowCoverAct());
 
-    played("");
+    effects();
     exec("back");
     frames(1);
-    EXPECT_TRUE(played("m_oky"));
+    EXPECT_EQ(effects(), Clips{"m_oky"});
     EXPECT_EQ(menu()->btn_now, int(BTN::back));
     EXPECT_FALSE(libAnim::chkTag(btn(BTN::back), "wait")) << "the back button animates";
     ASSERT_TRUE(driver_->until("MAINMENU", 90));
@@ -195,9 +196,10 @@ TEST_F(MinigMenu, TheBackKeyActsAsBackOnlyWhileNothingRuns) {
 TEST_F(MinigMenu, HighLowWithoutItsScreenStaysAndTakesInputAgain) {
     bootWithMinigame();
     enterMenu();
+    effects();
     exec("tap @btn_highlow");
     frames(1);
-    EXPECT_TRUE(played("m_oky"));
+    EXPECT_EQ(effects(), Clips{"m_oky"});
     EXPECT_EQ(menu()->btn_now, int(BTN::highlow));
     frames(60);
     EXPECT_TRUE(log_.has("no screen for state MNG_HIGHLOW"));
