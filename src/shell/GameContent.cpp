@@ -3,6 +3,7 @@
 
 #include "platform/core/Content.h"
 #include "screens/main/ccManagerMain.h"
+#include "screens/minigame/ccMinigMenu.h"
 #include "shell/AdVideos.h"
 #include "shell/AnimEvent.h"
 #include "shell/Obj_endact.h"
@@ -19,6 +20,7 @@ void registerGameContent(Content& content) {
     registerTemplateInclude(content);
     registry.registerBehaviour<ccManagerSplash>("ccManagerSplash");
     registry.registerBehaviour<ccManagerMain>("ccManagerMain");
+    registry.registerBehaviour<ccMinigMenu>("ccMinigMenu");
     registry.registerBehaviour<Obj_enddel>("Obj_enddel");
     registry.registerBehaviour<AnimEvent>("AnimEvent");
     registry.registerBehaviour<cameraDat>("cameraDat");

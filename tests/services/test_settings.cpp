@@ -64,5 +64,60 @@ TEST(SettingsFile, BadFilesFallBackWithOneMessage) {
     }
 }
 
+TEST(SettingsFile, TheWebHostMustBeAWebAddress) {
+    EXPECT_EQ(Settings{}.web_host.rfind("https://", 0), 0u) << "the placeholder opens too";
+    struct Case {
+        const char* host;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"https://maker.example/", true},
+        {"HTTPS://maker.example", true},
+        {"http://maker.example:8080/site", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)//", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://maker.example/a b", false},
+        {"https://maker.example/\\u0007", false},  // a control character, escaped in JSON
+        {"maker.example", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        TempDir dir;
+        write(dir.path() / "settings.json",
+              std::string(R"({"web_host": ")") + c.host + R"(", "leaderboards": {"num": "N"}})");
+        const SettingsLoad got = loadSettings(dir.path());
+        EXPECT_EQ(got.settings.web_host, c.taken ? c.host : Settings{}.web_host);
+        EXPECT_EQ(
+            got.message.find("\"web_host\" must be an http or https address") != std::string::npos,
+            !c.taken)
+            << got.message;
+        EXPECT_EQ(got.settings.leaderboards.num, "N") << "the other settings still load";
+    }
+    TempDir dir;
+    write(dir.path() / "settings.json", R"({"web_host": 7})");
+    EXPECT_NE(loadSettings(dir.path()).message.find("\"web_host\""), std::string::npos);
+}
+
+TEST(SettingsFile, PagesJoinTheHostWithOneSlash) {
+    struct Case {
+        const char *host, *path, *url;
+    };
+    const Case cases[] = {
+        {"https://m.example/", "tuto/velandra/#minigame",
+         "https://m.example/tuto/velandra/#minigame"},
+        {"https://m.example", "tuto/", "https://m.example/tuto/"},
+        {"https://m.example/site/", "/privacypolicy.html",
+         "https://m.example/site/privacypolicy.html"},
+        {"https://m.example/", "", "https://m.example/"},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        s.web_host = c.host;
+        EXPECT_EQ(s.webPage(c.path), c.url) << c.host << " + " << c.path;
+    }
+}
+
 }  // namespace
 }  // namespace velandra::testing

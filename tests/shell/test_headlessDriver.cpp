@@ -1,11 +1,12 @@
 // The headless driver: scripts in-process (commands, dumps, failures with their line) and the
-// game binary itself (flags, exit codes, a damaged save).
+// game binary itself (flags, exit codes, a damaged save, the example scripts).
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
 #include "ShellTestKit.h"
+#include "cards/cardInfo.h"
 #include "state/gmDat.h"
 
 namespace velandra::shelltest {
@@ -214,6 +215,57 @@ TEST(GameBinary, FlagsAreCheckedInOnePlace) {
         EXPECT_EQ(r.rc, c.rc);
         EXPECT_NE((c.rc == 0 ? r.out : r.err).find(c.text), std::string::npos) << r.out << r.err;
     }
+}
+
+// The screens' example script, on a save brought in with the save tool so that the main
+// menu's mini-game button is open.
+TEST(GameBinary, RunsTheScreenChangeScriptOnASaveWithTheMiniGameOpen) {
+    TempDir dir;
+    const std::string data = " --data-dir " + (dir.path() / "data").string();
+    const auto empty = dir.path() / "empty.txt";
+    const auto payload = dir.path() / "save.bin";
+    std::ofstream(empty) << "frames 1\n";
+    ASSERT_EQ(runBinary(dir, "--headless --script " + empty.string() + data).rc, 0);
+    ASSERT_EQ(runBinary(dir, "save export " + payload.string() + data).rc, 0);
+    {
+        std::fstream f(payload, std::ios::in | std::ios::out | std::ios::binary);
+        for (auto p : {cardInfo::GCPACK::P83, cardInfo::GCPACK::P7}) {
+            const char one[4] = {1, 0, 0, 0};  // the payload's slots are little-endian
+            f.seekp((gmDat::OTHERD_OPEN_PACK + int(p)) * 4);
+            f.write(one, 4);
+        }
+        ASSERT_TRUE(f.good());
+    }
+    ASSERT_EQ(runBinary(dir, "save import " + payload.string() + data).rc, 0);
+
+    const BinaryRun r =
+        runBinary(dir, "--headless --script " VELANDRA_TEST_DATA "/shell/screen_change.txt" + data);
+    ASSERT_EQ(r.rc, 0) << r.err;
+    std::vector<Json> states;
+    std::istringstream in(r.out);
+    for (std::string l; std::getline(in, l);)
+        if (!l.empty() && l[0] == '{') states.push_back(Json::parse(l));
+    struct Want {
+        const char *screen, *scene;
+        bool changing;
+    };
+    const Want want[] = {
+        {"SPLASH", "ccSplash", false},     {"SPLASH", "ccSplash", true},
+        {"MAINMENU", "ccMainMenu", false}, {"MNG_MENU", "ccMinigMenu", false},
+        {"MAINMENU", "ccMainMenu", false},
+    };
+    ASSERT_EQ(states.size(), std::size(want)) << r.out;
+    for (size_t i = 0; i < states.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(states[i]["screen"], want[i].screen);
+        EXPECT_EQ(states[i]["scene"], want[i].scene);
+        EXPECT_EQ(states[i]["changing"], want[i].changing);
+        if (i > 0) {
+            EXPECT_GT(states[i]["frame"], states[i - 1]["frame"]);
+        }
+    }
+    EXPECT_EQ(states[3]["before"], "MAINMENU");
+    EXPECT_EQ(states[4]["before"], "MNG_MENU");
 }
 
 }  // namespace

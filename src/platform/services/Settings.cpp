@@ -1,7 +1,9 @@
 #include "platform/services/Settings.h"
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -24,7 +26,30 @@ void readId(const nlohmann::json& section, const char* section_name, const char*
     }
 }
 
+// An http or https address with a host part and nothing that would split it when handed to
+// another program; anything else must not become the root of the pages the game opens.
+bool isWebRoot(const std::string& s) {
+    const size_t colon = s.find("://");
+    std::string scheme = s.substr(0, colon == std::string::npos ? 0 : colon);
+    for (char& c : scheme)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    const size_t host = colon + 3;
+    if ((scheme != "http" && scheme != "https") || s.size() <= host || s[host] == '/') return false;
+    for (unsigned char c : s)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
+}
+
 }  // namespace
+
+std::string Settings::webPage(const std::string& path) const {
+    std::string url = web_host;
+    size_t from = 0;
+    while (from < path.size() && path[from] == '/')
+        ++from;
+    if (url.empty() || url.back() != '/') url += '/';
+    return url.append(path, from);
+}
 
 SettingsLoad loadSettings(const std::filesystem::path& dataDir) {
     SettingsLoad out;
@@ -58,6 +83,12 @@ SettingsLoad loadSettings(const std::filesystem::path& dataDir) {
             readId(*boards, "leaderboards", "mng_win_count", lb.mng_win_count, fault);
             readId(*boards, "leaderboards", "mng_win10", lb.mng_win10, fault);
         }
+    }
+    if (auto host = doc.find("web_host"); host != doc.end()) {
+        if (host->is_string() && isWebRoot(host->get_ref<const std::string&>()))
+            out.settings.web_host = host->get<std::string>();
+        else if (fault.empty())
+            fault = "\"web_host\" must be an http or https address";
     }
     if (!fault.empty()) out.message = file.string() + ": " + fault + "; using its default";
     return out;

@@ -1,5 +1,5 @@
-// Settings: the platform identifiers the game needs (leaderboard ids and the like), read from
-// settings.json in the data folder. Each id has a placeholder default, so a missing file or a
+// Settings: the platform identifiers the game needs (leaderboard ids, the maker's web host), read
+// from settings.json in the data folder. Each id has a placeholder default, so a missing file or a
 // missing key still gives a game that runs; a bad file gives the defaults and one clear message.
 #pragma once
 
@@ -19,6 +19,12 @@ struct Settings {
         std::string mng_win_count = "local_mng_win_count";
         std::string mng_win10 = "local_mng_win10";
     } leaderboards;
+
+    // The maker's web site (key "web_host"): an http or https address, the root of its pages.
+    std::string web_host = "https://example.com/";
+
+    // The address of a page of the maker's site: web_host and path with one "/" between them.
+    std::string webPage(const std::string& path) const;
 };
 
 struct SettingsLoad {
