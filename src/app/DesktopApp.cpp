@@ -141,6 +141,8 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
 
     SystemClock clock;
     SdlInput input(desk.touch);
+    static SystemBrowser systemBrowser;  // outlives every page request of the run
+    setBrowser(&systemBrowser);
     Game game(options, {&clock, &input, &mixer, nullptr});
     ParticleSystem particles;
     particles.attach(game.engine());

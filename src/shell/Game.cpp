@@ -6,6 +6,11 @@
 #include "platform/core/Content.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/GameService.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/LocalGameService.h"
+#include "platform/services/Settings.h"
 #include "platform/store/FileStore.h"
 #include "shell/GameContent.h"
 #include "shell/libSingle.h"
@@ -32,6 +37,14 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
         if (!report.message.empty()) logError("save: " + report.message);
         for (const std::string& aside : report.setAside)
             logWarning("save: kept aside " + aside);
+        const std::filesystem::path folder = fileStore_->folder();
+        const SettingsLoad loaded = loadSettings(folder);
+        if (!loaded.message.empty()) logError(loaded.message);
+        setSettings(loaded.settings);
+        analytics_ = std::make_unique<JsonLinesAnalytics>(folder / "analytics.jsonl");
+        gameService_ = std::make_unique<LocalGameService>(folder);
+        setAnalytics(analytics_.get());
+        setGameService(gameService_.get());
     }
     registerGameContent(engine_.content());
 
@@ -57,6 +70,11 @@ Game::~Game() {
     // The globals point back at their defaults; the engine (and with it the sound player)
     // goes after this body.
     setSoundSink(nullptr);
+    if (fileStore_) {  // the services this game installed from its data folder
+        setAnalytics(nullptr);
+        setGameService(nullptr);
+        setSettings(Settings{});
+    }
     setInput(nullptr);
     setMixer(nullptr);
     libSave::setStore(nullptr);

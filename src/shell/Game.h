@@ -21,9 +21,11 @@ class Mixer;
 class PrefStore;
 class UtcClock;
 class FileStore;
+class JsonLinesAnalytics;
+class LocalGameService;
 
 // What the backend supplies; each must outlive the game. A null store opens the file store
-// of the options' data folder.
+// of the options' data folder, and with it the settings, analytics and game service kept there.
 struct GamePlatform {
     UtcClock* clock = nullptr;
     Input* input = nullptr;
@@ -63,6 +65,9 @@ private:
     GameOptions options_;
     GamePlatform platform_;
     std::unique_ptr<FileStore> fileStore_;
+    // The desktop stand-ins of the platform services, kept in the data folder beside the save.
+    std::unique_ptr<JsonLinesAnalytics> analytics_;
+    std::unique_ptr<LocalGameService> gameService_;
     PrefStore* store_ = nullptr;
     SeededRng rng_;
     Engine engine_;

@@ -102,6 +102,8 @@ protected:
 
     // Boots the game into its splash screen.
     void boot(UtcTicks start = HeadlessDriver::START_TICKS) {
+        // The old game goes first: its teardown puts the process-wide services back.
+        driver_.reset();
         driver_ = std::make_unique<HeadlessDriver>(options_, out_, err_, &store_, start);
         driver_->game().engine().content().registry().registerBehaviour<TestScreen>("TestScreen");
         ASSERT_TRUE(driver_->start());

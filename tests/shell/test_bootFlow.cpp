@@ -3,6 +3,9 @@
 #include <map>
 
 #include "ShellTestKit.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/GameService.h"
+#include "platform/services/Settings.h"
 #include "state/gmDat.h"
 #include "toolkit/libGame.h"
 
@@ -110,6 +113,28 @@ TEST_F(ShellGame, BootFitsTheDisplayToTheDevice) {
         EXPECT_EQ(header->localPosition().y, float(c.gmH / 2 - 26));
         driver_.reset();
     }
+}
+
+// A game on a data folder (no store handed in) takes its settings, analytics and game service
+// from that folder, and gives them back when it ends.
+TEST(GameDataFolder, TheFolderSuppliesSettingsAnalyticsAndTheGameService) {
+    TempDir dir;
+    std::ofstream(dir.path() / "settings.json") << R"({"web_host": "https://maker.test/"})";
+    GameOptions options;
+    options.dataDir = dir.path().string();
+    std::ostringstream out, err;
+    {
+        HeadlessDriver driver(options, out, err);
+        ASSERT_TRUE(driver.start());
+        EXPECT_EQ(settings().web_host, "https://maker.test/");
+        analytics().customEvent("probe", {});
+        EXPECT_TRUE(std::filesystem::exists(dir.path() / "analytics.jsonl"));
+        bool opened = false;
+        gameService().openSavedGame("probe", SavedGameConflict{},
+                                    [&](bool ok, const SavedGameRef&) { opened = ok; });
+        EXPECT_TRUE(opened) << "the local saved-games folder answers";
+    }
+    EXPECT_EQ(settings().web_host, Settings{}.web_host);
 }
 
 }  // namespace

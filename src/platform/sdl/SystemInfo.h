@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/services/Browser.h"
+
 namespace velandra {
 
 // True when an interface other than the loopback is up with an address and the system has a
@@ -26,5 +28,11 @@ std::string binaryDir();
 bool openWebPage(const std::string& url);
 // The part of openWebPage that decides; exposed for tests.
 bool isWebAddress(const std::string& url);
+
+// The game's browser on the desktop: openWebPage.
+class SystemBrowser final : public Browser {
+public:
+    bool openUrl(const std::string& url) override { return openWebPage(url); }
+};
 
 }  // namespace velandra
