@@ -10,9 +10,11 @@
 namespace velandra {
 
 LayoutMap libTouch::layoutMap() {
-    const float left = float(libGame::pHL()), top = float(libGame::pHU());
-    // On a phone the surface runs at layout resolution, the safe bands included; the desktop
-    // window keeps its own pixel size.
+    // The picture fills the whole surface, unsafe bands included, centred on the reference, so
+    // its top edge lies one band above the usable area's (pHU). Mapping the top pixel to pHU
+    // itself would put every touch one band (75 units on a notched phone) below what it hits.
+    const float left = float(libGame::pHL()), top = float(libGame::pHU() - libGame::safe_height);
+    // On a phone the surface runs at layout resolution; the desktop window keeps its own pixels.
     if (!isEditor()) return {1.0f, left, top, float(libGame::gm_height + 2 * libGame::safe_height)};
     return {libGame::gm_aspect, left, top, float(libGame::sc_height)};
 }

@@ -29,8 +29,10 @@ TEST(TouchPosition, LayoutCoordinatesFollowTheDisplayMetrics) {
         {"tall phone, top", true, Screen{1080, 1920, 0}, {320, 1137}, {320, -88}},
         {"tall phone, bottom", true, Screen{1080, 1920, 0}, {0, 0}, {0, 1049}},
         // Insets of 132 px remove a 75-unit band top and bottom; the surface keeps them.
-        {"notched phone, top", true, Screen{1125, 2436, 132}, {0, 1385}, {0, -137}},
-        {"notched phone, bottom", true, Screen{1125, 2436, 132}, {0, 0}, {0, 1248}},
+        // The picture spans the bands too: its top pixel is 212 units above the reference.
+        {"notched phone, top", true, Screen{1125, 2436, 132}, {0, 1385}, {0, -212}},
+        {"notched phone, bottom", true, Screen{1125, 2436, 132}, {0, 0}, {0, 1173}},
+        {"notched window, top", false, Screen{1125, 2436, 132}, {0, 2436}, {0, -212}},
         // 1536 x 2048 renders 720 x 960: 40 units on either side of the reference.
         {"tablet, top-left", true, Screen{1536, 2048, 0}, {0, 960}, {-40, 0}},
         {"tablet, bottom-right", true, Screen{1536, 2048, 0}, {720, 0}, {680, 960}},
