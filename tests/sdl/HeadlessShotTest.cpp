@@ -20,6 +20,7 @@ struct Frame {
     int w = 0, h = 0;
     size_t colours = 0;  // distinct colours on a sparse grid
     double spread = 0;   // brightest minus darkest sample, 0-255
+    size_t black = 0;    // pure black pixels, over the whole frame
 };
 
 Frame inspect(const fs::path& file) {
@@ -30,6 +31,11 @@ Frame inspect(const fs::path& file) {
     SDL_FreeSurface(raw);
     f.w = s->w;
     f.h = s->h;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            f.black += p[0] == 0 && p[1] == 0 && p[2] == 0;
+        }
     std::set<uint32_t> seen;
     double lo = 255, hi = 0;
     for (int y = 0; y < s->h; y += 7)
@@ -75,6 +81,9 @@ TEST(HeadlessShot, SplashAndMainMenuAtTheDeviceRenderingResolution) {
             // Art, not a flat fill: many colours and real contrast.
             EXPECT_GT(f.colours, 40u) << shot;
             EXPECT_GT(f.spread, 100) << shot;
+            // The backdrop covers the screen and nothing on it is pure black: a black pixel is
+            // one that nothing was drawn on.
+            EXPECT_EQ(f.black, 0u) << shot;
         }
     }
     fs::remove_all(dir);

@@ -2,6 +2,7 @@
 #include "platform/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace velandra {
 
@@ -44,7 +45,66 @@ int clipEdge(const DrawVertex* in, int n, DrawVertex* out, int axis, float limit
     return m;
 }
 
+constexpr int kFan4[6] = {0, 1, 2, 0, 2, 3};
+
 }  // namespace
+
+bool rectOf(const DrawVertex* v, DrawRect& out) {
+    constexpr float kPos = 1e-3f, kUv = 1e-6f;
+    auto near = [](float a, float b, float e) { return std::fabs(a - b) <= e; };
+    const DrawVertex& a = v[0];
+    const DrawVertex& c = v[2];  // the opposite corner
+    if (!(std::fabs(a.pos.x - c.pos.x) > kPos && std::fabs(a.pos.y - c.pos.y) > kPos)) return false;
+    const bool aLeft = a.pos.x < c.pos.x, aTop = a.pos.y < c.pos.y;
+    DrawRect r;
+    r.left = aLeft ? a.pos.x : c.pos.x;
+    r.right = aLeft ? c.pos.x : a.pos.x;
+    r.top = aTop ? a.pos.y : c.pos.y;
+    r.bottom = aTop ? c.pos.y : a.pos.y;
+    r.u0 = aLeft ? a.uv.x : c.uv.x;
+    r.u1 = aLeft ? c.uv.x : a.uv.x;
+    r.v0 = aTop ? a.uv.y : c.uv.y;
+    r.v1 = aTop ? c.uv.y : a.uv.y;
+    r.color = a.color;
+    auto corner = [&](const DrawVertex& p, bool left, bool top) {
+        return near(p.pos.x, left ? r.left : r.right, kPos) &&
+               near(p.pos.y, top ? r.top : r.bottom, kPos) &&
+               near(p.uv.x, left ? r.u0 : r.u1, kUv) && near(p.uv.y, top ? r.v0 : r.v1, kUv) &&
+               p.color == r.color;
+    };
+    // The other two corners come in either order (either winding).
+    const bool ok =
+        c.color == r.color && ((corner(v[1], aLeft, !aTop) && corner(v[3], !aLeft, aTop)) ||
+                               (corner(v[1], !aLeft, aTop) && corner(v[3], aLeft, !aTop)));
+    if (ok) out = r;
+    return ok;
+}
+
+bool DrawList::rectAt(int first, DrawRect& out) const {
+    if (first < 0 || size_t(first) + 6 > indices.size()) return false;
+    const int base = indices[size_t(first)];
+    if (base < 0 || size_t(base) + 4 > vertices.size()) return false;
+    for (int k = 0; k < 6; ++k)
+        if (indices[size_t(first + k)] != base + kFan4[k]) return false;
+    return rectOf(&vertices[size_t(base)], out);
+}
+
+void DrawList::addRect(DrawSource source, int texture, const DrawRect& r) {
+    const float l = std::max(r.left, viewport.x), t = std::max(r.top, viewport.y);
+    const float rt = std::min(r.right, viewport.x + viewport.w);
+    const float b = std::min(r.bottom, viewport.y + viewport.h);
+    if (!(l < rt && t < b)) return;
+    auto u = [&](float x) { return r.u0 + (r.u1 - r.u0) * ((x - r.left) / (r.right - r.left)); };
+    auto v = [&](float y) { return r.v0 + (r.v1 - r.v0) * ((y - r.top) / (r.bottom - r.top)); };
+    const int base = openBatch(source, texture);
+    vertices.push_back({{l, t}, {u(l), v(t)}, r.color});
+    vertices.push_back({{rt, t}, {u(rt), v(t)}, r.color});
+    vertices.push_back({{rt, b}, {u(rt), v(b)}, r.color});
+    vertices.push_back({{l, b}, {u(l), v(b)}, r.color});
+    for (int k : kFan4)
+        indices.push_back(base + k);
+    batches.back().indexCount += 6;
+}
 
 void DrawList::addTriangles(DrawSource source, int texture, const DrawVertex* v, int vertexCount,
                             const int* index, int indexCount) {
@@ -62,7 +122,13 @@ void DrawList::addTriangles(DrawSource source, int texture, const DrawVertex* v,
         return;
     }
     // Triangles reaching past the viewport are cut to it: less to fill, and rasterisers keep
-    // their precision on what shows.
+    // their precision on what shows. A rectangle stays one, so that it can still be copied.
+    DrawRect rect;
+    if (vertexCount == 4 && indexCount == 6 && std::equal(index, index + 6, kFan4) &&
+        rectOf(v, rect)) {
+        addRect(source, texture, rect);
+        return;
+    }
     for (int t = 0; t + 2 < indexCount; t += 3) {
         DrawVertex a[8], b[8];
         for (int k = 0; k < 3; ++k) {

@@ -33,6 +33,18 @@ struct DrawBatch {
     int indexCount = 0;  // Text batches have none: the backend builds their quad
 };
 
+// An axis-aligned rectangle in one colour whose texture coordinates follow its axes (u with x,
+// v with y): a backend may draw it as a scaled copy of a part of its texture.
+struct DrawRect {
+    float left = 0, top = 0, right = 0, bottom = 0;  // pixels; left < right, top < bottom
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;            // at the left, top, right and bottom edges
+    Color color;
+};
+
+// The rectangle that four vertices in fan order make, if they make one (corners within a
+// thousandth of a pixel, one colour, texture coordinates along the axes).
+bool rectOf(const DrawVertex* v, DrawRect& out);
+
 // A text laid out by the backend inside a box that may be rotated or scaled: corners are the
 // box's top-left, top-right and bottom-left in pixels; sizes are in pixels.
 struct TextRun {
@@ -63,10 +75,13 @@ struct DrawList {
     // A polygon of up to 16 vertices as a fan around its first vertex.
     void addFan(DrawSource source, int texture, const DrawVertex* v, int vertexCount);
     void addText(TextRun run);
+    // The rectangle drawn by the two triangles from indices[firstIndex], if they are one.
+    bool rectAt(int firstIndex, DrawRect& out) const;
     int textureSlot(const std::string& name);
 
 private:
     int openBatch(DrawSource source, int texture);  // returns the first new vertex's index
+    void addRect(DrawSource source, int texture, const DrawRect& r);  // cut to the viewport
 };
 
 }  // namespace velandra

@@ -41,7 +41,9 @@ bool exportSpriteSquare(const SpriteAtlas& atlas, const std::string& sprite, int
 OffscreenScreen::OffscreenScreen(int width, int height, DrawAssets& assets,
                                  const ParticleSystem* particles) {
     if (width <= 0 || height <= 0) return;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // A screen has no alpha: blending onto one that had it would leave its pixels short of
+    // opaque wherever SDL's blitters round, and the PNG would show them so.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
     if (!surface_) return;
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) return;

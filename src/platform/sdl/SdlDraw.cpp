@@ -15,8 +15,9 @@ namespace {
 
 // Texts not drawn for this many frames give their texture back.
 constexpr uint64_t kTextKeepFrames = 120;
-// SDL's software rasteriser mixes up the colours of large textured triangles; it gets them
-// no longer than this on any side.
+// SDL's software rasteriser overflows its texture coordinate arithmetic on large textured
+// triangles (wrong texels, even reads past the texture); it gets them no longer than this on
+// any side.
 constexpr float kSoftwareMaxEdge = 192;
 
 SDL_Vertex midpoint(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -181,22 +182,26 @@ void SdlDraw::submit(const DrawList& list) {
     for (const DrawBatch& b : list.batches) {
         if (b.source == DrawSource::Text) {
             if (b.texture >= 0 && b.texture < int(list.texts.size()))
-                drawText(list.texts[size_t(b.texture)]);
+                drawText(list.texts[size_t(b.texture)], vp);
             continue;
         }
         SDL_Texture* tex = source(b, list);
         if (b.source != DrawSource::Color && !tex) continue;
-        if (software_ && tex) {
-            split_.clear();
-            for (int i = b.firstIndex; i + 2 < b.firstIndex + b.indexCount; i += 3)
-                splitTriangle(verts_[size_t(list.indices[size_t(i)])],
-                              verts_[size_t(list.indices[size_t(i + 1)])],
-                              verts_[size_t(list.indices[size_t(i + 2)])], split_);
-            SDL_RenderGeometry(renderer_, tex, split_.data(), int(split_.size()), nullptr, 0);
-            continue;
+        // Rectangles are copied; the triangles between them go in runs.
+        const int end = b.firstIndex + b.indexCount;
+        int run = b.firstIndex;
+        DrawRect rect;
+        for (int i = b.firstIndex; i + 2 < end;) {
+            if (tex && i + 6 <= end && list.rectAt(i, rect) && copyRect(tex, rect, vp)) {
+                triangles(tex, verts_.data(), int(verts_.size()), list.indices.data() + run,
+                          i - run);
+                i += 6;
+                run = i;
+            } else {
+                i += 3;
+            }
         }
-        SDL_RenderGeometry(renderer_, tex, verts_.data(), int(verts_.size()),
-                           list.indices.data() + b.firstIndex, b.indexCount);
+        triangles(tex, verts_.data(), int(verts_.size()), list.indices.data() + run, end - run);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     evictTexts();
@@ -241,7 +246,7 @@ const SdlDraw::TextTexture* SdlDraw::text(const TextRun& run) {
     return &it->second;
 }
 
-void SdlDraw::drawText(const TextRun& run) {
+void SdlDraw::drawText(const TextRun& run, const PixelRect& viewport) {
     const TextTexture* t = text(run);
     if (!t || run.boxWidth <= 0 || run.boxHeight <= 0) return;
     // The box's axes, one pixel long; the text sits in the box by its alignment and may
@@ -262,15 +267,85 @@ void SdlDraw::drawText(const TextRun& run) {
     const SDL_Color c = sdlColor(run.color);
     const SDL_Vertex v[4] = {
         {at(0, 0), c, {0, 0}}, {at(w, 0), c, {1, 0}}, {at(w, h), c, {1, 1}}, {at(0, h), c, {0, 1}}};
+    DrawVertex corners[4];
+    for (int i = 0; i < 4; ++i)
+        corners[i] = {
+            {v[i].position.x, v[i].position.y}, {v[i].tex_coord.x, v[i].tex_coord.y}, run.color};
+    DrawRect rect;
+    if (rectOf(corners, rect) && copyRect(t->texture, rect, viewport)) return;
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    triangles(t->texture, v, 4, idx, 6);
+}
+
+bool SdlDraw::copyRect(SDL_Texture* tex, const DrawRect& r, const PixelRect& vp) {
+    int tw = 0, th = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+    if (!(r.u1 > r.u0 && r.v1 > r.v0)) return false;  // mirrored: left to the triangles
+    // Texel edges; a rectangle cut between texels (a sprite reaching past the screen) is
+    // widened to whole texels where the clip rectangle trims the widening off again.
+    float x0 = r.left, y0 = r.top, x1 = r.right, y1 = r.bottom;
+    float s0 = r.u0 * float(tw), t0 = r.v0 * float(th), s1 = r.u1 * float(tw),
+          t1 = r.v1 * float(th);
+    const float perTexelX = (x1 - x0) / (s1 - s0), perTexelY = (y1 - y0) / (t1 - t0);
+    auto edge = [](float& texel, float& pixel, float perTexel, bool low, bool trimmed) {
+        constexpr float kTexelSnap = 0.01f;
+        const float whole = std::round(texel);
+        if (std::fabs(texel - whole) <= kTexelSnap) {
+            texel = whole;
+            return true;
+        }
+        if (!trimmed) return false;
+        const float widened = low ? std::floor(texel) : std::ceil(texel);
+        pixel += (widened - texel) * perTexel;
+        texel = widened;
+        return true;
+    };
+    constexpr float kOnEdge = 1e-3f;
+    if (!edge(s0, x0, perTexelX, true, x0 <= vp.x + kOnEdge) ||
+        !edge(s1, x1, perTexelX, false, x1 >= vp.x + vp.w - kOnEdge) ||
+        !edge(t0, y0, perTexelY, true, y0 <= vp.y + kOnEdge) ||
+        !edge(t1, y1, perTexelY, false, y1 >= vp.y + vp.h - kOnEdge))
+        return false;
+    if (s0 < 0 || t0 < 0 || s1 > float(tw) || t1 > float(th)) return false;
+    const SDL_Rect src{int(s0), int(t0), int(s1 - s0), int(t1 - t0)};
     if (software_) {
-        split_.clear();
-        splitTriangle(v[0], v[1], v[2], split_);
-        splitTriangle(v[0], v[2], v[3], split_);
-        SDL_RenderGeometry(renderer_, t->texture, split_.data(), int(split_.size()), nullptr, 0);
+        // Its copies cut positions to whole pixels; round them as a rasteriser covers pixel
+        // centres instead, so that neighbours meet without a gap.
+        x0 = std::ceil(x0 - 0.5f), x1 = std::ceil(x1 - 0.5f);
+        y0 = std::ceil(y0 - 0.5f), y1 = std::ceil(y1 - 0.5f);
+        if (!(x1 > x0 && y1 > y0)) return true;  // covers no pixel centre
+    }
+    const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    const SDL_Color c = sdlColor(r.color);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopyF(renderer_, tex, &src, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);  // triangles carry their own colours
+    SDL_SetTextureAlphaMod(tex, 255);
+    return true;
+}
+
+void SdlDraw::triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* index,
+                        int indexCount) {
+    if (indexCount < 3) return;
+    if (!software_) {
+        SDL_RenderGeometry(renderer_, tex, v, vertexCount, index, indexCount);
         return;
     }
-    SDL_RenderGeometry(renderer_, t->texture, v, 4, idx, 6);
+    // One triangle a call: within a call SDL's software renderer redraws pairs of triangles
+    // that look like a rectangle as a rectangle, and takes some that are not (two halves of a
+    // cut triangle sharing a level edge) for one, leaving a wedge undrawn.
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_Vertex tri[3] = {v[index[i]], v[index[i + 1]], v[index[i + 2]]};
+        if (!tex) {
+            SDL_RenderGeometry(renderer_, nullptr, tri, 3, nullptr, 0);
+            continue;
+        }
+        split_.clear();
+        splitTriangle(tri[0], tri[1], tri[2], split_);
+        for (size_t k = 0; k + 2 < split_.size(); k += 3)
+            SDL_RenderGeometry(renderer_, tex, &split_[k], 3, nullptr, 0);
+    }
 }
 
 void SdlDraw::evictTexts() {

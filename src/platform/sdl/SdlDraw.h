@@ -1,6 +1,7 @@
 // SdlDraw: submits draw lists to an SDL renderer - atlas pages and textures loaded on first
-// use, texts rasterised with SDL_ttf and kept while they are shown, every triangle through
-// SDL_RenderGeometry so that any SDL renderer (GPU or software) draws the same picture.
+// use, texts rasterised with SDL_ttf and kept while they are shown, axis-aligned textured
+// rectangles as scaled copies and every other triangle through SDL_RenderGeometry, so that any
+// SDL renderer (GPU or software) draws the same picture.
 #pragma once
 
 #include <SDL.h>
@@ -81,7 +82,12 @@ private:
     SDL_Texture* texture(int index, const DrawList& list);
     TTF_Font* font(int pixelSize);
     const TextTexture* text(const TextRun& run);
-    void drawText(const TextRun& run);
+    void drawText(const TextRun& run, const PixelRect& viewport);
+    // Draws the rectangle as a copy of whole texels of tex; false when it cannot be one
+    // exactly (mirrored, or cut between texels away from the viewport's edge).
+    bool copyRect(SDL_Texture* tex, const DrawRect& r, const PixelRect& viewport);
+    void triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* index,
+                   int indexCount);
     void evictTexts();
 
     SDL_Renderer* renderer_;

@@ -1,0 +1,243 @@
+// Draw lists through SDL's software renderer: pictures reaching past the screen cover all of
+// it and nothing beside it, copied rectangles show the texel under each pixel, and a tint stays
+// on the picture that has it.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/SdlDraw.h"
+
+namespace velandra {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kPage = 64;
+
+// Texel (x, y) of the page: red and green tell where it is, blue is never dark.
+SDL_Color texel(int x, int y) {
+    return {Uint8(4 * x + 2), Uint8(4 * y + 2), 160, 255};
+}
+
+// A frame buffer like the headless screenshots' (no alpha) with its own drawer and assets.
+class Screen {
+public:
+    Screen(const fs::path& baked, int w, int h) {
+        loaded_ = assets_.load(baked.string(), nullptr);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XRGB8888);
+        renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+        if (renderer_) draw_ = std::make_unique<SdlDraw>(renderer_, assets_, nullptr);
+    }
+    ~Screen() {
+        draw_.reset();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool ok() const { return loaded_ && draw_; }
+    void submit(const DrawList& list) {
+        draw_->submit(list);
+        SDL_RenderFlush(renderer_);
+    }
+    SDL_Color at(int x, int y) const {
+        const Uint32 px = *reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4);
+        SDL_Color c{0, 0, 0, 255};
+        SDL_GetRGB(px, surface_->format, &c.r, &c.g, &c.b);
+        return c;
+    }
+
+private:
+    DrawAssets assets_;
+    bool loaded_ = false;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlDraw> draw_;
+};
+
+// One opaque 64 x 64 page in a baked folder of its own.
+class SdlDrawTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("velandra_sdldraw_" + std::to_string(getpid()));
+        fs::create_directories(dir_ / "img");
+        SDL_Surface* page =
+            SDL_CreateRGBSurfaceWithFormat(0, kPage, kPage, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < kPage; ++y)
+            for (int x = 0; x < kPage; ++x) {
+                const SDL_Color c = texel(x, y);
+                auto* p = static_cast<Uint8*>(page->pixels) + y * page->pitch + x * 4;
+                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+            }
+        ASSERT_EQ(IMG_SavePNG(page, (dir_ / "img/gameparts_0.png").string().c_str()), 0);
+        SDL_FreeSurface(page);
+        std::ofstream(dir_ / "img/gameparts.json")
+            << R"({"pages": ["gameparts_0.png"], "sprites": {"all": {"page": 0, "x": 0, "y": 0,)"
+            << R"( "w": 64, "h": 64}}})";
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    fs::path dir_;
+};
+
+// The whole page on a rectangle in fan order from its bottom-left corner, turned by degrees
+// about its centre; shaded darkens the bottom edge (so that it is no rectangle to copy).
+void addPicture(DrawList& list, float l, float t, float r, float b, float degrees = 0,
+                bool shaded = false) {
+    const Color top = Color::white(), bottom = shaded ? Color{0.6f, 0.6f, 0.6f, 1} : top;
+    DrawVertex v[4] = {{{l, b}, {0, 1}, bottom},
+                       {{r, b}, {1, 1}, bottom},
+                       {{r, t}, {1, 0}, top},
+                       {{l, t}, {0, 0}, top}};
+    const float c = std::cos(degrees * 3.14159265f / 180),
+                s = std::sin(degrees * 3.14159265f / 180);
+    const Vec2 centre{(l + r) / 2, (t + b) / 2};
+    for (DrawVertex& x : v) {
+        const Vec2 d = x.pos - centre;
+        x.pos = centre + Vec2{d.x * c - d.y * s, d.x * s + d.y * c};
+    }
+    list.addFan(DrawSource::AtlasPage, 0, v, 4);
+}
+
+TEST_F(SdlDrawTest, PicturesPastTheScreenCoverItAllAndNothingBesideIt) {
+    struct Case {
+        const char* name;
+        int w, h;
+        PixelRect viewport;
+        float l, t, r, b, degrees;
+        bool shaded;
+    };
+    // A backdrop a little larger than the screen, as a tall phone shows it.
+    const Case cases[] = {
+        {"tall", 640, 1385, {0, 0, 640, 1385}, -40.5f, -132.5f, 680.5f, 1517.5f, 0, false},
+        {"tall, shaded", 640, 1385, {0, 0, 640, 1385}, -40.5f, -132.5f, 680.5f, 1517.5f, 0, true},
+        {"reference, shaded",
+         640,
+         960,
+         {0, 0, 640, 960},
+         -37.5f,
+         -61.25f,
+         677.5f,
+         1021.25f,
+         0,
+         true},
+        {"turned", 640, 1385, {0, 0, 640, 1385}, -150, -150, 790, 1535, 3, false},
+        {"pillarboxed", 800, 960, {80, 0, 640, 960}, 42.5f, -61.25f, 757.5f, 1021.25f, 0, false},
+        {"pillarboxed, shaded",
+         800,
+         960,
+         {80, 0, 640, 960},
+         42.5f,
+         -61.25f,
+         757.5f,
+         1021.25f,
+         0,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen screen(dir_, c.w, c.h);
+        ASSERT_TRUE(screen.ok());
+        DrawList list;
+        list.viewport = c.viewport;
+        addPicture(list, c.l, c.t, c.r, c.b, c.degrees, c.shaded);
+        screen.submit(list);
+        int uncovered = 0, spilt = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x) {
+                const SDL_Color p = screen.at(x, y);
+                const bool black = p.r == 0 && p.g == 0 && p.b == 0;
+                const bool inside = x >= c.viewport.x && x < c.viewport.x + c.viewport.w &&
+                                    y >= c.viewport.y && y < c.viewport.y + c.viewport.h;
+                uncovered += inside && black;
+                spilt += !inside && !black;
+            }
+        EXPECT_EQ(uncovered, 0);
+        EXPECT_EQ(spilt, 0);
+    }
+}
+
+TEST_F(SdlDrawTest, CopiedRectanglesShowTheTexelUnderEachPixel) {
+    struct Case {
+        const char* name;
+        float x, y;  // top-left corner
+        int scale;
+        PixelRect viewport;
+    };
+    const Case cases[] = {
+        {"native size", 100, 200, 1, {0, 0, 320, 480}},
+        {"doubled", 101, 203, 2, {0, 0, 320, 480}},
+        // Cut by the screen's edge half-way through a texel.
+        {"past the left edge", -10.5f, 300, 1, {0, 0, 320, 480}},
+        {"past the top of a letterboxed screen", 40, 10.5f, 3, {0, 40, 320, 400}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen screen(dir_, 320, 480);
+        ASSERT_TRUE(screen.ok());
+        DrawList list;
+        list.viewport = c.viewport;
+        const float size = float(kPage * c.scale);
+        addPicture(list, c.x, c.y, c.x + size, c.y + size);
+        screen.submit(list);
+        int wrong = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const SDL_Color p = screen.at(x, y);
+                const bool inViewport = x >= c.viewport.x && x < c.viewport.x + c.viewport.w &&
+                                        y >= c.viewport.y && y < c.viewport.y + c.viewport.h;
+                const float sx = (float(x) + 0.5f - c.x) / float(c.scale);
+                const float sy = (float(y) + 0.5f - c.y) / float(c.scale);
+                if (!inViewport || sx < 0 || sy < 0 || sx >= kPage || sy >= kPage) {
+                    wrong += p.r != 0 || p.g != 0 || p.b != 0;
+                    continue;
+                }
+                const SDL_Color e = texel(int(sx), int(sy));
+                wrong += p.r != e.r || p.g != e.g || p.b != e.b;
+            }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+TEST_F(SdlDrawTest, TintAndFadeStayOnTheirOwnPicture) {
+    Screen screen(dir_, 320, 160);
+    ASSERT_TRUE(screen.ok());
+    DrawList list;
+    list.viewport = {0, 0, 320, 160};
+    list.background = {0.2f, 0.4f, 0.6f, 1};
+    const Color tint{1, 0.5f, 0.25f, 0.5f};
+    DrawVertex v[4] = {{{0, 64}, {0, 1}, tint},
+                       {{64, 64}, {1, 1}, tint},
+                       {{64, 0}, {1, 0}, tint},
+                       {{0, 0}, {0, 0}, tint}};
+    list.addFan(DrawSource::AtlasPage, 0, v, 4);
+    // Then, from the same page, an untinted picture drawn as triangles (the page turned).
+    addPicture(list, 100, 0, 164, 64, 90);
+    screen.submit(list);
+    const SDL_Color bg{51, 102, 153, 255};
+    int tintedWrong = 0, plainWrong = 0;
+    for (int y = 4; y < 60; ++y)
+        for (int x = 4; x < 60; ++x) {
+            const SDL_Color p = screen.at(x, y), t = texel(x, y);
+            auto blend = [](int tex, float mod, int under) {
+                return (float(tex) * mod * 0.5f + float(under) * 0.5f);
+            };
+            tintedWrong += std::fabs(float(p.r) - blend(t.r, 1, bg.r)) > 3 ||
+                           std::fabs(float(p.g) - blend(t.g, 0.5f, bg.g)) > 3 ||
+                           std::fabs(float(p.b) - blend(t.b, 0.25f, bg.b)) > 3;
+            // The turned picture's texels lie elsewhere; its blue is the page's own.
+            plainWrong += std::abs(int(screen.at(x + 100, y).b) - 160) > 2;
+        }
+    EXPECT_EQ(tintedWrong, 0);
+    EXPECT_EQ(plainWrong, 0);
+}
+
+}  // namespace
+}  // namespace velandra
