@@ -3,6 +3,9 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "platform/core/Engine.h"
@@ -26,7 +29,12 @@ TEST(Offscreen, SampleSceneDraws) {
     OffscreenScreen screen(640, 960, assets, &particles);
     ASSERT_TRUE(screen.ok());
     screen.draw(engine.world());
-    ASSERT_TRUE(screen.savePng("/tmp/s1_sample.png"));
+    // A file of this process's own, so parallel runs of the suite never share it.
+    const std::filesystem::path png = std::filesystem::path(testing::TempDir()) /
+                                      ("offscreen_sample_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(screen.savePng(png.string()));
+    EXPECT_GT(std::filesystem::file_size(png), 1000u) << "a 640 x 960 frame with the sample scene";
+    std::filesystem::remove(png);
 }
 
 }  // namespace
