@@ -11,6 +11,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Visuals.h"
 #include "screens/main/ccManagerMain.h"
+#include "screens/registerScreens.h"
 #include "shell/AdVideos.h"
 #include "shell/GameContent.h"
 #include "shell/ccAllManager.h"
@@ -26,7 +27,10 @@ namespace fs = std::filesystem;
 
 class ContentContract : public ::testing::Test {
 protected:
-    ContentContract() : animators_(engine_) { registerGameContent(engine_.content()); }
+    ContentContract() : animators_(engine_) {
+        registerGameContent(engine_.content());
+        registerScreens(engine_.content().registry());
+    }
 
     static std::vector<std::string> filesIn(const char* folder) {
         std::vector<std::string> names;
@@ -111,10 +115,11 @@ TEST_F(ContentContract, TheObjectsTheShellLooksUpExist) {
     EXPECT_TRUE(reward->get<RewardVideoB>());
     EXPECT_TRUE(native->get<NativeVideoB>());
 
-    // Every screen scene has its layout root.
-    for (const char* scene : {"ccSplash", "ccMainMenu"}) {
-        ASSERT_TRUE(engine_.loadScene(scene));
+    // Every scene has its layout root and a screen controller.
+    for (const std::string& scene : filesIn("scenes")) {
+        ASSERT_TRUE(engine_.loadScene(scene)) << scene;
         EXPECT_TRUE(engine_.world().find(ccAllManager::OBJ_CANVAS)) << scene;
+        EXPECT_TRUE(dynamic_cast<ccAllManager*>(engine_.sceneController())) << scene;
     }
 }
 
