@@ -21,17 +21,10 @@ public:
     // ok and back lead to another screen, tap and psele act within this one.
     enum class BTN_TYPE : int { ok = 0, back = 1, tap = 2, psele = 3 };
 
-    static constexpr const char* OBJ_CANVAS = "canvas";
+    // The stone screen keeps its header on a canvas of its own in front of the stones.
     static constexpr const char* OBJ_CANVAS_FRONT = "canvas_front";
-    static constexpr const char* OBJ_HEADER = "scene_common_chapter_money";
-    static constexpr const char* OBJ_CHAPTER_NAMES = "chapter_names";
-    static constexpr const char* OBJ_CHAPTER_MAIN = "chapter_main";
-    static constexpr const char* OBJ_MONEY = "money";
     static constexpr int MONEY_DIGITS = 8;
     static constexpr int SPRITE_NUM = 8;
-    static constexpr const char* ANIM_HIT = "hit";
-    static constexpr const char* TAG_EXIT = "exit";
-    static constexpr const char* TAG_WAIT = "wait";
 
     // The title object of the header for a screen state; nullptr for a state without one.
     static const char* titleOf(canvasField::GSTATE st);

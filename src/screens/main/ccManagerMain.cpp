@@ -6,6 +6,8 @@
 #include "shell/LayoutSpace.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
+#include "toolkit/ListAnimParam.h"
+#include "toolkit/ListAnimTag.h"
 #include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
 #include "toolkit/libTouch.h"
@@ -40,7 +42,7 @@ void ccManagerMain::declareFields(FieldBinder& binder) {
 void ccManagerMain::btnOff(MAIN_BTN b) {
     const auto i = size_t(b);
     btn_flg_set[i] = false;
-    if (i < btn_obj_set.size()) libAnim::setBool(btn_obj_set[i], "off", true);
+    if (i < btn_obj_set.size()) libAnim::setBool(btn_obj_set[i], ListAnimParam::BTN_OFF, true);
 }
 
 void ccManagerMain::startCC() {
@@ -61,7 +63,8 @@ void ccManagerMain::updateCC() {
     if (!libTouch::touchDown(0)) return;
     for (int i = 0; i < BTN_NUM && size_t(i) < btn_obj_set.size(); ++i) {
         Object* btn = btn_obj_set[size_t(i)];
-        if (!btn || !btn_flg_set[size_t(i)] || !libAnim::chkTag(btn, TAG_WAIT)) continue;
+        if (!btn || !btn_flg_set[size_t(i)] || !libAnim::chkTag(btn, ListAnimTag::BTN_WAIT))
+            continue;
         const CRect r = layoutRectOf(*btn);
         if (libTouch::touchCheck({r.x, r.y, r.w, r.h}, 0)) {
             act_btnSele(i);

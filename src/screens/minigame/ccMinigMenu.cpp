@@ -9,6 +9,7 @@
 #include "platform/services/Settings.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
+#include "toolkit/ListAnimTag.h"
 #include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
 #include "toolkit/libSprite.h"
@@ -74,7 +75,7 @@ void ccMinigMenu::updateCC() {
     if (!libTouch::touchDown(0) || !spr) return;
     for (int i = 0; i < BTN_NUM; ++i) {
         Object* btn = button(MINIGMENU_BTN(i));
-        if (btn && libAnim::chkTag(btn, TAG_WAIT) && spr->chkTouchObject(btn, 0)) {
+        if (btn && libAnim::chkTag(btn, ListAnimTag::BTN_WAIT) && spr->chkTouchObject(btn, 0)) {
             act_btnSele(i);
             return;
         }
@@ -82,7 +83,7 @@ void ccMinigMenu::updateCC() {
 }
 
 void ccMinigMenu::backAct() {
-    if (btnActNow() || !libAnim::chkTag(button(MINIGMENU_BTN::back), TAG_WAIT)) return;
+    if (btnActNow() || !libAnim::chkTag(button(MINIGMENU_BTN::back), ListAnimTag::BTN_WAIT)) return;
     act_btnSele(int(MINIGMENU_BTN::back));
 }
 
