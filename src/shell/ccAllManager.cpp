@@ -14,6 +14,7 @@
 #include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
 #include "toolkit/libSprite.h"
+#include "toolkit/libTouch.h"
 #include "toolkit/picData.h"
 
 namespace velandra {
@@ -149,8 +150,12 @@ void ccAllManager::picUpd_money(int mn) {
 // --- buttons ------------------------------------------------------------------------------------
 
 void ccAllManager::btnAct(Object* obj, BTN_TYPE type, std::function<void()> end_act) {
+    // No animation would ever reach "exit" to end the press, so the screen would stay blocked.
+    if (!obj) {
+        btnEnd();
+        return;
+    }
     gmDat::sePush(soundOf(type));
-    if (!obj) return;
     libAnim::setTrigger(obj, ListAnimParam::BTN_HIT);
     const bool unblock = type == BTN_TYPE::tap || type == BTN_TYPE::psele;
     // The press may outlive this screen (a button kept across scenes): the completion then
@@ -167,6 +172,18 @@ void ccAllManager::btnAct(Object* obj, BTN_TYPE type, std::function<void()> end_
         if (act) act();
     };
     obj->add<Obj_endact>()->pushAct(std::move(done), false, ListAnimTag::BTN_EXIT);
+}
+
+int ccAllManager::btnTouched(std::span<Object* const> set, std::span<const bool> usable) const {
+    if (!spr || btnActNow() || !libTouch::touchDown(0)) return -1;
+    for (size_t i = 0; i < set.size(); ++i) {
+        Object* btn = set[i];
+        if (!btn || (!usable.empty() && (i >= usable.size() || !usable[i]))) continue;
+        if (!libAnim::chkTag(btn, ListAnimTag::BTN_WAIT)) continue;
+        libSprite::setCollider(btn);
+        if (spr->chkTouchObject(btn, 0)) return int(i);
+    }
+    return -1;
 }
 
 }  // namespace velandra

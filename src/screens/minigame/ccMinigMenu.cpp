@@ -12,8 +12,6 @@
 #include "toolkit/ListAnimTag.h"
 #include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
-#include "toolkit/libSprite.h"
-#include "toolkit/libTouch.h"
 #include "toolkit/picData.h"
 
 namespace velandra {
@@ -66,20 +64,10 @@ void ccMinigMenu::startCC() {
 
     picData::setObjPos_down(button(MINIGMENU_BTN::back));
     picData::setObjPos_down(button(MINIGMENU_BTN::website));
-    // Touches are tested against the buttons' own colliders.
-    for (Object* btn : btn_obj_set)
-        libSprite::setCollider(btn);
 }
 
 void ccMinigMenu::updateCC() {
-    if (!libTouch::touchDown(0) || !spr) return;
-    for (int i = 0; i < BTN_NUM; ++i) {
-        Object* btn = button(MINIGMENU_BTN(i));
-        if (btn && libAnim::chkTag(btn, ListAnimTag::BTN_WAIT) && spr->chkTouchObject(btn, 0)) {
-            act_btnSele(i);
-            return;
-        }
-    }
+    if (const int bno = btnTouched(btn_obj_set); bno >= 0) act_btnSele(bno);
 }
 
 void ccMinigMenu::backAct() {
