@@ -26,6 +26,13 @@ protected:
         ASSERT_TRUE(driver_->until("MAINMENU", 200));
         frames(2);  // the buttons' animators settle in "wait"
     }
+    // Boots a new player (only buying and the options are open) to the main menu.
+    void bootNewPlayer() {
+        boot();
+        ASSERT_TRUE(driver_->until("MAINMENU", 200));
+        frames(2);
+    }
+    ccManagerMain* mainMenu() { return dynamic_cast<ccManagerMain*>(controller()); }
     ccAllManager* screen() { return dynamic_cast<ccAllManager*>(controller()); }
     // The button set of the running screen.
     std::vector<Object*>* buttons() {
@@ -90,10 +97,8 @@ TEST_F(ButtonPress, EveryButtonOfBothScreensPressesWhereItIsDrawnAndNotBeside) {
 }
 
 TEST_F(ButtonPress, OnlyAUsableWaitingButtonPressesAndOnlyOneAtATime) {
-    boot();  // a new player: only buying and the options are open
-    ASSERT_TRUE(driver_->until("MAINMENU", 200));
-    frames(2);
-    auto* menu = dynamic_cast<ccManagerMain*>(controller());
+    ASSERT_NO_FATAL_FAILURE(bootNewPlayer());
+    ccManagerMain* menu = mainMenu();
     ASSERT_TRUE(menu);
     using MB = ccManagerMain::MAIN_BTN;
     Object* cardlist = menu->btn_obj_set[size_t(MB::cardlist)];
@@ -112,7 +117,7 @@ TEST_F(ButtonPress, OnlyAUsableWaitingButtonPressesAndOnlyOneAtATime) {
     EXPECT_FALSE(menu->btnActNow()) << "a button that is not waiting";
     ASSERT_NO_FATAL_FAILURE(settle(GSTATE::MAINMENU));
 
-    menu = dynamic_cast<ccManagerMain*>(controller());
+    menu = mainMenu();
     options = menu->btn_obj_set[size_t(MB::options)];
     touch(*options);
     ASSERT_EQ(menu->btn_now, int(MB::options));
@@ -122,10 +127,8 @@ TEST_F(ButtonPress, OnlyAUsableWaitingButtonPressesAndOnlyOneAtATime) {
 
 TEST_F(ButtonPress, ButtonsAreHitWhereTheirListHasMovedThem) {
     // A scroll list moves its content: the buttons are hit where they are drawn now.
-    boot();
-    ASSERT_TRUE(driver_->until("MAINMENU", 200));
-    frames(2);
-    auto* menu = dynamic_cast<ccManagerMain*>(controller());
+    ASSERT_NO_FATAL_FAILURE(bootNewPlayer());
+    ccManagerMain* menu = mainMenu();
     ASSERT_TRUE(menu);
     Object* cardbuy = menu->btn_obj_set[size_t(ccManagerMain::MAIN_BTN::cardbuy)];
     Object* set = cardbuy->parent();
@@ -140,10 +143,8 @@ TEST_F(ButtonPress, ButtonsAreHitWhereTheirListHasMovedThem) {
 }
 
 TEST_F(ButtonPress, APressOnAMissingButtonEndsAtOnce) {
-    boot();
-    ASSERT_TRUE(driver_->until("MAINMENU", 200));
-    frames(2);
-    auto* menu = dynamic_cast<ccManagerMain*>(controller());
+    ASSERT_NO_FATAL_FAILURE(bootNewPlayer());
+    ccManagerMain* menu = mainMenu();
     ASSERT_TRUE(menu);
     using MB = ccManagerMain::MAIN_BTN;
     Object* options = menu->btn_obj_set[size_t(MB::options)];
