@@ -38,7 +38,7 @@ DesktopSession::Sdl::~Sdl() {
 }
 
 DesktopSession::~DesktopSession() {
-    if (draw_) setScreenCapture(nullptr);
+    if (draw_) setScreenCapture(nullptr);  // installed with the drawing; goes before capture_
 }
 
 int DesktopSession::openWindow(const DesktopOptions& desk, const BootDevice& device) {
