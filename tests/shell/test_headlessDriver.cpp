@@ -1,6 +1,9 @@
 // The headless driver: scripts in-process (commands, dumps, failures with their line) and the
 // game binary itself (flags, exit codes, a damaged save, the example scripts).
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -114,6 +117,38 @@ TEST_F(Driver, ClockPauseShotAndQuit) {
     EXPECT_EQ(outputJson().size(), 1u) << "the script goes on after a shot";
 
     EXPECT_EQ(run("quit\nbogus"), 0);
+    EXPECT_TRUE(driver_->quit());
+}
+
+// A FIFO would hang the driver and /dev/zero would eat the memory: both fail at once instead.
+TEST_F(Driver, ScriptsAreReadOnlyFromRegularFilesOfBoundedSize) {
+    boot();
+    TempDir dir;
+    const auto fifo = dir.path() / "fifo", big = dir.path() / "big.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(big) << std::string(4 << 20, '#') << "\n";
+    struct Case {
+        std::string path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {fifo.string(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {big.string(), "larger than 4 MiB"},
+        {(dir.path() / "absent").string(), "No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        err_.str("");
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(driver_->runFile(c.path), 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+        EXPECT_NE(err_.str().find("cannot read the script " + c.path + " (" + c.why),
+                  std::string::npos)
+            << err_.str();
+    }
+    std::ofstream(big, std::ios::trunc) << "frames 2\nquit\n";
+    EXPECT_EQ(driver_->runFile(big.string()), 0) << err_.str();
     EXPECT_TRUE(driver_->quit());
 }
 
