@@ -120,6 +120,17 @@ TEST_F(Driver, ClockPauseShotAndQuit) {
     EXPECT_TRUE(driver_->quit());
 }
 
+// 292 centuries of "clock +S" would overflow a plain sum; the game runs on at the last instant.
+TEST_F(Driver, AClockPushedPastTheEndOfTimeStaysThere) {
+    bootToMenu();
+    std::string script;
+    for (int i = 0; i < 300; ++i)
+        script += "clock +3153600000\n";
+    ASSERT_EQ(run(script + "frames 5\ndump state\nclock -1\nframes 5"), 0) << err_.str();
+    EXPECT_EQ(driver_->clock().nowUtc(), kMaxUtcTicks - kTicksPerSecond);
+    EXPECT_EQ(outputJson().at(0)["screen"], "MAINMENU");
+}
+
 // A FIFO would hang the driver and /dev/zero would eat the memory: both fail at once instead.
 TEST_F(Driver, ScriptsAreReadOnlyFromRegularFilesOfBoundedSize) {
     boot();
