@@ -67,6 +67,7 @@ TEST_F(Driver, DumpsAreOneJsonLineEach) {
     EXPECT_EQ(lines[0]["money"], gmDat::FIRST_MONEY);
     EXPECT_EQ(lines[0]["pending_save"], false);
     EXPECT_EQ(lines[0]["reward_network"], "A");
+    EXPECT_EQ(lines[0]["seed"], 1) << "the headless default";
     ASSERT_EQ(lines[1]["slots"].size(), 2048u);
     EXPECT_EQ(lines[1]["slots"][gmDat::OTHERD_MY_MONEY], gmDat::FIRST_MONEY);
     // The tree holds the scene and the kept objects, with the buttons' animator states.
@@ -83,6 +84,42 @@ TEST_F(Driver, DumpsAreOneJsonLineEach) {
             }
     }
     EXPECT_TRUE(sawButton);
+}
+
+// Without --seed the desktop draws its seed from the system, so a fresh game's first ten-pack
+// differs from launch to launch; the seed in the log and in dump state replays it.
+TEST_F(Driver, TheDesktopSeedsFromTheSystemUnlessGiven) {
+    auto firstPack = [&](const GameOptions& o) {
+        options_ = o;
+        store_.deleteAll();  // a fresh game every time
+        boot();
+        gmDat::otherdSet(gmDat::OTHERD_MY_MONEY, 1000000);
+        cardInfo::buyPack(cardInfo::GCPACK::P83, 10, false, false);
+        return std::vector<int>(gmDat::get_card_num.begin(), gmDat::get_card_num.begin() + 30);
+    };
+    GameOptions first = options_, second = options_;
+    seedFromEntropyUnlessGiven(first);
+    seedFromEntropyUnlessGiven(second);
+    EXPECT_FALSE(first.seedGiven);
+    EXPECT_NE(first.seed, second.seed);
+    EXPECT_TRUE(log_.has("rng seed " + std::to_string(first.seed) + " (--seed replays"));
+    const std::vector<int> pack = firstPack(first);
+    EXPECT_NE(firstPack(second), pack);
+
+    ASSERT_EQ(run("dump state"), 0);
+    EXPECT_EQ(outputJson().at(0)["seed"], second.seed);
+
+    GameOptions replay = options_;
+    size_t i = 0;
+    std::string err;
+    const std::vector<std::string> args = {"--seed", std::to_string(first.seed)};
+    ASSERT_EQ(parseCommonFlag(args, i, replay, err), FlagParse::Taken) << err;
+    seedFromEntropyUnlessGiven(replay);
+    EXPECT_EQ(replay.seed, first.seed) << "a given seed is kept";
+    EXPECT_EQ(firstPack(replay), pack);
+
+    GameOptions headless = options_;  // the driver's fixed default: every run repeats
+    EXPECT_EQ(firstPack(headless), firstPack(headless));
 }
 
 TEST_F(Driver, ScriptedTapsPressButtonsOnAnyDevice) {
@@ -247,6 +284,8 @@ TEST(GameBinary, FlagsAreCheckedInOnePlace) {
     };
     const Case cases[] = {
         {"--help", 0, "--headless --script FILE"},
+        {"--help", 0,
+         "drawn from the system in\n                         the window, 1 with --headless"},
         {"--headless", 2, "--headless needs --script FILE"},
         {"--headless --script x --lang fr", 2, "--lang takes ja or en"},
         {"--headless --script x --device 1080 1920 10", 2, "--device needs 4 values"},
