@@ -254,6 +254,7 @@ TEST(GameBinary, RunsAHeadlessScriptAndReportsFailures) {
 }
 
 TEST(GameBinary, RunsTheExampleTour) {
+    const mode_t umask = ::umask(022);  // the binary inherits it
     TempDir dir;
     const BinaryRun r = runBinary(dir, "--headless --script " VELANDRA_TEST_DATA
                                        "/shell/menu_tour.txt --data-dir " +
@@ -273,6 +274,10 @@ TEST(GameBinary, RunsTheExampleTour) {
     const std::string png = slurp(dir.path() / "tour.png");
     ASSERT_GT(png.size(), 8u) << r.out << r.err;
     EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(std::filesystem::status(dir.path() / "tour.png").permissions(),
+              std::filesystem::perms(0600))
+        << "a screenshot may land in the data folder: it is the player's alone";
+    ::umask(umask);
 }
 
 TEST(GameBinary, FlagsAreCheckedInOnePlace) {
