@@ -93,6 +93,12 @@ void BM_MenuOverEmptyFrame(benchmark::State& state) {
                 emptyMs.push_back(timedMs(empty));
                 menuMs.push_back(timedMs(menu));
             }
+            std::vector<double> logicMs;
+            for (int i = 0; i < 300; ++i)
+                logicMs.push_back(timedMs([&] { game.game().runFrame(); }));
+            state.counters["logic_ms"] = median(logicMs);
+            state.counters["from_layer"] = double(draw.layerBatches());
+            state.counters["batches"] = double(draw.lastFrame().batches.size());
             const double e = median(emptyMs), m = median(menuMs);
             state.counters["empty_ms"] = e;
             state.counters["menu_ms"] = m;

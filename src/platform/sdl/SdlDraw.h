@@ -63,6 +63,14 @@ public:
     // Text textures kept from earlier frames (for tests and the memory figures).
     size_t cachedTexts() const { return texts_.size(); }
 
+    // The layer: the leading batches that a frame shares with the one before are drawn once
+    // into a texture of the output's size, and later frames start with one opaque copy of it
+    // instead of blending them again. On by default except on the software renderer, where a
+    // frame is drawn once per screenshot.
+    void setLayerCache(bool on);
+    // Batches of the last frame that came from the layer (0: all were drawn).
+    size_t layerBatches() const { return layerUsed_; }
+
 private:
     struct TextKey {
         std::string text;
@@ -77,6 +85,11 @@ private:
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
     };
+    void clearScreen(const DrawList& list);
+    void drawBatches(const DrawList& list, size_t from, size_t to);
+    // Brings the layer up to date with the list and copies it to the output; false when the
+    // list shares no leading batch with the frame before (nothing is drawn then).
+    bool drawLayer(const DrawList& list);
     SDL_Texture* source(const DrawBatch& b, const DrawList& list);
     SDL_Texture* page(int index);
     SDL_Texture* texture(int index, const DrawList& list);
@@ -103,6 +116,12 @@ private:
     std::map<int, TTF_Font*> fonts_;
     std::map<TextKey, TextTexture> texts_;
     uint64_t frame_ = 0;
+    bool layerOn_ = false;
+    SDL_Texture* layer_ = nullptr;
+    int layerW_ = 0, layerH_ = 0;
+    size_t layerBatches_ = 0;  // leading batches of previous_ drawn into the layer
+    size_t layerUsed_ = 0;
+    DrawList previous_;
 };
 
 }  // namespace velandra
