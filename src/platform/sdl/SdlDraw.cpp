@@ -64,31 +64,20 @@ bool DrawAssets::load(const std::string& bakedDir, std::string* error) {
     const std::string index = bakedDir + "/img/gameparts.json";
     atlas = SpriteAtlas::shared(index);
     std::string problem = atlas->loaded() ? "" : index + ": no sprite atlas to draw from";
-    for (const AtlasPage& page : atlas->pages()) {
-        if (page.width > 0) {
-            decoding_.push_back(std::async(std::launch::async,
-                                           [path = page.path] { return IMG_Load(path.c_str()); }));
-            continue;
-        }
-        decoding_.emplace_back();  // nothing to decode: its sprites draw nothing
-        if (problem.empty())
-            problem =
-                index + ": page " + std::to_string(decoding_.size() - 1) + " is not a readable PNG";
-    }
+    const auto& pages = atlas->pages();
+    for (size_t i = 0; i < pages.size() && problem.empty(); ++i)
+        if (pages[i].width <= 0)
+            problem = index + ": page " + std::to_string(i) + " is not a readable PNG";
     fontPath = locateJapaneseFont();
     if (error && !problem.empty()) *error = problem;
     return problem.empty();
 }
 
-SDL_Surface* DrawAssets::takePage(int index) {
-    if (index < 0 || index >= int(decoding_.size()) || !decoding_[size_t(index)].valid())
+SDL_Surface* DrawAssets::decodePage(int index) const {
+    const auto& pages = atlas->pages();
+    if (index < 0 || size_t(index) >= pages.size() || pages[size_t(index)].width <= 0)
         return nullptr;
-    return decoding_[size_t(index)].get();
-}
-
-DrawAssets::~DrawAssets() {
-    for (auto& f : decoding_)
-        if (f.valid()) SDL_FreeSurface(f.get());
+    return IMG_Load(pages[size_t(index)].path.c_str());
 }
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSystem* particles)
@@ -124,7 +113,8 @@ SDL_Texture* SdlDraw::page(int index) {
     if (!pageTried_[size_t(index)]) {
         pageTried_[size_t(index)] = true;
         const std::string& path = assets_.atlas->pages()[size_t(index)].path;
-        if (SDL_Surface* s = assets_.takePage(index)) {
+        // Decoded when a frame first needs it, and its pixels go once the texture has them.
+        if (SDL_Surface* s = assets_.decodePage(index)) {
             pages_[size_t(index)] = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
         }

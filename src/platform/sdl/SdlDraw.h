@@ -8,7 +8,6 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,21 +29,14 @@ struct DrawAssets {
     std::string textureDir;  // "<baked>/textures": model textures are "<name>.png" in it
     std::string fontPath;    // a face with Japanese glyphs; empty: texts draw nothing
 
-    DrawAssets() = default;
-    DrawAssets(const DrawAssets&) = delete;
-    DrawAssets& operator=(const DrawAssets&) = delete;
-    ~DrawAssets();
-
     // Reads "<baked>/img/gameparts.json" and finds the font. A missing atlas or an unreadable
     // page is reported in error but is not fatal (pictures without sprites still draw; sprites
-    // of a page that cannot be read draw nothing). The page images start decoding on other
-    // threads at once, so that they are ready when the first frame is drawn.
+    // of a page that cannot be read draw nothing). No page is decoded here: a 2048 x 2048 page
+    // is 16 MiB of pixels, and a run that draws nothing needs none of them.
     bool load(const std::string& bakedDir, std::string* error);
-    // The decoded image of a page, once (the caller owns it); nullptr when it cannot be read.
-    SDL_Surface* takePage(int index);
-
-private:
-    std::vector<std::future<SDL_Surface*>> decoding_;
+    // The decoded image of a page (the caller owns it and frees it once it is uploaded);
+    // nullptr when it cannot be read.
+    SDL_Surface* decodePage(int index) const;
 };
 
 class SdlDraw {
