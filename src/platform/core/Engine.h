@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ComponentRef.h"
 #include "platform/core/World.h"
 
 namespace velandra {
@@ -96,7 +97,7 @@ public:
     // and returned through err when given. The new behaviours start in the next behaviour pass.
     bool loadScene(std::string_view name, ContentError* err = nullptr);
     const std::string& sceneName() const { return sceneName_; }
-    // The current scene's controller, or nullptr (none named, or destroyed).
+    // The current scene's controller, or nullptr (none named, or destroyed or being destroyed).
     Behaviour* sceneController() const;
 
 private:
@@ -118,8 +119,7 @@ private:
     bool inFrame_ = false;
     bool paused_ = false;
     std::string sceneName_;
-    ObjectId controllerObject_;
-    Behaviour* controller_ = nullptr;  // valid while controllerObject_ resolves and owns it
+    ComponentRef<Behaviour> controller_;
 };
 
 }  // namespace velandra
