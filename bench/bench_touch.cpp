@@ -9,15 +9,15 @@
 
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace velandra {
 namespace {
 
 constexpr float kPitch = 50;  // objects of 40 x 40 on a grid 50 apart
 
-PhysicsWorld& physicsOf(World& w) {
-    return w.physics();
+const ColliderIndex& physicsOf(World& w) {
+    return PhysicsSystem::of(&w)->colliders();
 }
 
 Vec2 cellCentre(int i, int columns) {
@@ -43,7 +43,7 @@ std::vector<Object*> buildAreas(World& w, int n) {
         o->setLocalPosition({c.x, c.y, 0});
         o->setSize({40, 40});
         if (i % 2)
-            o->add<PolygonCollider2D>()->points = {{-20, -20}, {20, -20}, {0, 20}};
+            o->add<PolygonCollider2D>()->setPoints({{-20, -20}, {20, -20}, {0, 20}});
         else
             BoxCollider2D::fitToLayout(*o);
         out.push_back(o);
@@ -53,6 +53,7 @@ std::vector<Object*> buildAreas(World& w, int n) {
 
 void BM_SelfTestingObjects(benchmark::State& state) {
     Engine engine;
+    PhysicsSystem physics(engine);
     const std::vector<Object*> areas = buildAreas(engine.world(), int(state.range(0)));
     for (Object* o : areas) {
         const Vec3 p = o->worldPosition();
@@ -68,10 +69,11 @@ BENCHMARK(BM_SelfTestingObjects)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::
 // One frame of n point queries; with moving = 1 every object shifts first, as falling stones do.
 void BM_PointQueries(benchmark::State& state) {
     Engine engine;
+    PhysicsSystem system(engine);
     const int n = int(state.range(0));
     const bool moving = state.range(1) != 0;
     const std::vector<Object*> areas = buildAreas(engine.world(), n);
-    PhysicsWorld& physics = physicsOf(engine.world());
+    const ColliderIndex& physics = physicsOf(engine.world());
     std::vector<Collider2D*> hits;
     size_t found = 0;
     int frame = 0;

@@ -6,6 +6,7 @@
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Visuals.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace velandra {
 namespace {
@@ -43,6 +44,7 @@ TEST(ComponentRef, GoesNullWhenTheComponentIsRemovedOrItsObjectDestroyed) {
 
 TEST(ComponentRef, ASceneChangeDropsTheSceneButNotWhatIsKeptAcrossScenes) {
     Engine engine{VELANDRA_TEST_DATA "/engine/content"};
+    PhysicsSystem physics(engine);  // the scene has colliders
     engine.content().registry().registerBehaviour<test::TestController>("TestController");
     engine.content().registry().registerBehaviour<test::Spinner>("Spinner");
     ASSERT_TRUE(engine.loadScene("menu"));

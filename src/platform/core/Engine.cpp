@@ -6,7 +6,6 @@
 #include "platform/core/Content.h"
 #include "platform/core/JsonFieldBinder.h"
 #include "platform/core/Log.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace velandra {
 
@@ -52,7 +51,6 @@ void Engine::runFrame() {
     runPhase(FramePhase::Update);
     runPhase(FramePhase::Animation);
     runPhase(FramePhase::Tween);
-    world_->physics().step(time_.dt);
     runPhase(FramePhase::Physics);
     runPhase(FramePhase::Audio);
     runPhase(FramePhase::Late);

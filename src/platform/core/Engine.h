@@ -2,8 +2,8 @@
 //
 // A frame runs its phases in order: Input (the input layer samples touches and keys), Update
 // (behaviours start and update, then the phase's hooks), Animation, Tween, Physics (the 2D
-// world steps, then hooks), Audio (sound fades), Late; then objects destroyed during the frame
-// are freed and the frame is ready to draw - the backend draws after runFrame returns.
+// world steps in its system's hook), Audio (sound fades), Late; then objects destroyed during the
+// frame are freed and the frame is ready to draw - the backend draws after runFrame returns.
 // Systems attach to phases through hooks, so the engine depends on none of them. Nothing may
 // block inside a frame.
 //
@@ -67,7 +67,6 @@ public:
 
     World& world() { return *world_; }
     Content& content() { return *content_; }
-    PhysicsWorld& physics() { return world_->physics(); }
 
     // --- the frame ---------------------------------------------------------------------------
     void runFrame();
