@@ -7,7 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Visuals.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace velandra {
 namespace {
@@ -26,7 +26,7 @@ public:
     void update() override {
         ++frame;
         moving->setLocalPosition({float(frame % 7), 0, 0});
-        hit = world()->physics().overlapsObject({12, 34}, *button);
+        hit = PhysicsSystem::of(world())->colliders().overlapsObject({12, 34}, *button);
     }
 };
 
@@ -59,6 +59,7 @@ size_t countObjects(Object& o) {
 
 void BM_IdleFrame(benchmark::State& state) {
     Engine engine;
+    PhysicsSystem physics(engine);
     buildScene(engine.world());
     engine.runFrame();  // starts
     for (auto _ : state)
@@ -83,6 +84,7 @@ BENCHMARK(BM_FindPathAndWalk);
 // A stone-sized copy: three components, made and destroyed every frame in a fever.
 void BM_CopyAndDestroy(benchmark::State& state) {
     Engine engine;
+    PhysicsSystem physics(engine);
     World& w = engine.world();
     Object* area = w.create("area");
     auto proto = Object::create("stone");

@@ -27,7 +27,8 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
       rng_(options.seed),
       engine_(options.contentDir),
       animators_(engine_),
-      tweens_(engine_) {
+      tweens_(engine_),
+      physics_(engine_) {
     if (platform_.store) {
         store_ = platform_.store;
     } else {

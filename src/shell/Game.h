@@ -1,5 +1,5 @@
 // Game: one run of the game over the platform pieces it is given - the engine with its
-// animators and tweens, the save store, clock, rng, input and mixer wired into the game's
+// animators, tweens and physics, the save store, clock, rng, input and mixer wired into the game's
 // globals, boot, and the first scene. One runFrame() call is one frame; the desktop calls it
 // from its loop, the headless driver from its script.
 #pragma once
@@ -10,6 +10,7 @@
 #include "platform/anim/AnimatorSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rng.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/tween/EngineTweens.h"
 #include "shell/GameOptions.h"
 #include "shell/canvasField.h"
@@ -76,6 +77,7 @@ private:
     Engine engine_;
     AnimatorSystem animators_;
     EngineTweens tweens_;
+    PhysicsSystem physics_;
     BootDisplay display_;
 };
 

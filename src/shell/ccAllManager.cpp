@@ -1,6 +1,7 @@
 // ccAllManager: screen start with the header, the money counter and the button protocol.
 #include "shell/ccAllManager.h"
 
+#include "platform/core/ComponentRef.h"
 #include "platform/core/Visuals.h"
 #include "platform/core/World.h"
 #include "shell/Obj_endact.h"
@@ -160,14 +161,8 @@ void ccAllManager::btnAct(Object* obj, BTN_TYPE type, std::function<void()> end_
     const bool unblock = type == BTN_TYPE::tap || type == BTN_TYPE::psele;
     // The press may outlive this screen (a button kept across scenes): the completion then
     // finds the controller gone and does nothing.
-    const ObjectId self = object()->id();
-    auto done = [this, self, unblock, act = std::move(end_act)] {
-        Object* o = self.get();
-        if (!o || o->destroying()) return;
-        bool mine = false;
-        for (const auto& c : o->components())
-            mine = mine || c.get() == static_cast<const Component*>(this);
-        if (!mine) return;
+    auto done = [this, self = ComponentRef<ccAllManager>(this), unblock, act = std::move(end_act)] {
+        if (!self.get()) return;
         if (unblock) btn_now = -1;
         if (act) act();
     };

@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/core/ComponentRef.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -26,9 +27,10 @@ public:
 
     // Instance() without the log, for callers that cope with its absence every frame.
     static T* Find() {
-        if (T* t = cached()) return t;
-        cached_ = nullptr;
-        owner_ = {};
+        // Trusted only while live: a destroyed instance (or one of an engine that is gone) is
+        // looked up again.
+        if (T* t = cached_.get()) return t;
+        cached_.reset();
         Engine* engine = Engine::current();
         if (!engine) return nullptr;
         for (const auto& root : engine->world().roots()) {
@@ -37,8 +39,7 @@ public:
                     if (o.destroying()) return true;
                     for (const auto& c : o.components()) {
                         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed()) {
-                            cached_ = t;
-                            owner_ = o.id();
+                            cached_ = ComponentRef<T>(t);
                             return false;
                         }
                     }
@@ -47,7 +48,7 @@ public:
                 false);
             if (cached_) break;
         }
-        return cached_;
+        return cached_.get();
     }
 
     // The creation check of a single-instance component: true when self is the instance (its
@@ -69,18 +70,7 @@ public:
     }
 
 private:
-    // The cache is trusted only while its object is live and still owns the component: a
-    // destroyed instance (or one of an engine that is gone) is looked up again.
-    static T* cached() {
-        Object* o = owner_.get();
-        if (!o || o->destroying() || !cached_) return nullptr;
-        for (const auto& c : o->components())
-            if (c.get() == cached_) return c->removed() ? nullptr : cached_;
-        return nullptr;
-    }
-
-    static inline T* cached_ = nullptr;
-    static inline ObjectId owner_;
+    static inline ComponentRef<T> cached_;
 };
 
 }  // namespace velandra

@@ -4,7 +4,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "toolkit/libGame.h"
 
 namespace velandra {
@@ -81,7 +81,8 @@ bool libTouch::chkTouchObj(const Object* gobj, Vec3 tpos, bool coverlay_flg) {
         if (!cam) return false;  // nothing is on screen to be touched
         at = cam->screenToWorld(at, input().surfaceSize()).xy();
     }
-    return w.physics().overlapsObject(at, *gobj);
+    const PhysicsSystem* physics = PhysicsSystem::of(&w);
+    return physics && physics->colliders().overlapsObject(at, *gobj);
 }
 
 }  // namespace velandra

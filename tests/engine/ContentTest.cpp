@@ -12,6 +12,7 @@
 #include "platform/core/Visuals.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace velandra {
 namespace {
@@ -35,6 +36,7 @@ void registerTestTypes(Engine& e) {
 struct ContentFixture : testing::Test {
     CaptureLog log;
     Engine engine{VELANDRA_TEST_DATA "/engine/content"};
+    PhysicsSystem physics{engine};
     void SetUp() override { registerTestTypes(engine); }
 };
 
@@ -57,11 +59,11 @@ TEST_F(ContentFixture, SceneBuildsItsTreeWithComponents) {
 
     Object* ok = w.find("canvas/buttons/ok");
     ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->get<BoxCollider2D>()->size, (Vec2{200, 80})) << "box defaults to layout size";
+    EXPECT_EQ(ok->get<BoxCollider2D>()->size(), (Vec2{200, 80})) << "box defaults to layout size";
     Object* back = w.find("canvas")->findPath("buttons/back");
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->activeSelf());
-    EXPECT_EQ(back->get<BoxCollider2D>()->size, (Vec2{10, 20}));
+    EXPECT_EQ(back->get<BoxCollider2D>()->size(), (Vec2{10, 20}));
 
     const Text* title = w.find("title")->get<Text>();
     EXPECT_EQ(title->text, "カード");

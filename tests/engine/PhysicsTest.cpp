@@ -7,22 +7,24 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace velandra {
 namespace {
 
 TEST(Colliders, PointOverlapFollowsTheWorldTransform) {
-    World world;
+    Engine engine;
+    PhysicsSystem system(engine);
+    World& world = engine.world();
     Object* parent = world.create("parent");
     parent->setLocalPosition({100, 0, 0});
     parent->setLocalRotation({0, 0, 90});
     Object* box = world.create("box", parent);
     box->setLocalScale({2, 1, 1});
-    box->add<BoxCollider2D>()->size = {10, 4};  // world: 20 wide along parent's x, i.e. world y
+    box->add<BoxCollider2D>()->setSize({10, 4});  // world: 20 wide along parent's x, i.e. world y
     Object* tri = world.create("tri");
     tri->setLocalPosition({0, 0, 50});  // depth does not matter
-    tri->add<PolygonCollider2D>()->points = {{0, 0}, {10, 0}, {0, 10}};
+    tri->add<PolygonCollider2D>()->setPoints({{0, 0}, {10, 0}, {0, 10}});
 
     struct Case {
         Vec2 p;
@@ -34,7 +36,7 @@ TEST(Colliders, PointOverlapFollowsTheWorldTransform) {
         {{1, 1}, false, true},        {{5, 5}, false, true},  // on the hypotenuse
         {{6, 6}, false, false},       {{-0.1f, 1}, false, false},
     };
-    PhysicsWorld& physics = world.physics();
+    const ColliderIndex& physics = system.colliders();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p.x << "," << c.p.y);
         EXPECT_EQ(physics.overlapsObject(c.p, *box), c.inBox);
@@ -46,16 +48,18 @@ TEST(Colliders, PointOverlapFollowsTheWorldTransform) {
 }
 
 TEST(Colliders, OnlyLiveEnabledCollidersOnActiveObjectsAnswer) {
-    World world;
+    Engine engine;
+    PhysicsSystem system(engine);
+    World& world = engine.world();
     Object* button = world.create("button");
     button->setSize({100, 40});
     BoxCollider2D* own = BoxCollider2D::fitToLayout(*button);
-    EXPECT_EQ(own->size, (Vec2{100, 40}));
+    EXPECT_EQ(own->size(), (Vec2{100, 40}));
     Object* child = world.create("child", button);
-    child->add<BoxCollider2D>()->size = {300, 300};
+    child->add<BoxCollider2D>()->setSize({300, 300});
     const Vec2 inChildOnly{120, 0};
 
-    PhysicsWorld& physics = world.physics();
+    const ColliderIndex& physics = system.colliders();
     EXPECT_TRUE(physics.overlapsObject({0, 0}, *button));
     EXPECT_FALSE(physics.overlapsObject(inChildOnly, *button))
         << "a child's collider is not the parent's";
@@ -75,14 +79,14 @@ TEST(Colliders, OnlyLiveEnabledCollidersOnActiveObjectsAnswer) {
     EXPECT_FALSE(physics.overlapsObject(inChildOnly, *child)) << "being destroyed";
     world.endFrame();
     button->remove<BoxCollider2D>();
-    EXPECT_EQ(physics.colliderCount(), 0u);
+    EXPECT_EQ(physics.count(), 0u);
 
     // A detached template's colliders are not in the world.
     auto loose = Object::create("loose");
     loose->add<BoxCollider2D>();
-    EXPECT_EQ(physics.colliderCount(), 0u);
+    EXPECT_EQ(physics.count(), 0u);
     Object* live = world.adopt(std::move(loose));
-    EXPECT_EQ(physics.colliderCount(), 1u);
+    EXPECT_EQ(physics.count(), 1u);
     EXPECT_TRUE(physics.overlapsObject({0, 0}, *live));
 }
 
@@ -106,12 +110,13 @@ TEST(Camera, ScreenPointsMapThroughAnOrthographicCamera) {
 
 struct BodyFixture : testing::Test {
     Engine engine{VELANDRA_TEST_DATA "/engine/content"};
+    PhysicsSystem physics{engine};
     World& world = engine.world();
 
     Object* stone(Vec3 at, Object* parent = nullptr) {
         Object* o = world.create("stone", parent);
         o->setLocalPosition(at);
-        o->add<BoxCollider2D>()->size = {0.5f, 0.5f};
+        o->add<BoxCollider2D>()->setSize({0.5f, 0.5f});
         o->add<Body2D>();
         return o;
     }
@@ -127,7 +132,7 @@ TEST_F(BodyFixture, ABodyFallsUnderGravityAndStopsOnAFloor) {
     Object* s = stone({0.3f, 3, 5}, area);
     Object* floor = world.create("floor");
     floor->setLocalPosition({0, -3, 0});
-    floor->add<BoxCollider2D>()->size = {20, 1};
+    floor->add<BoxCollider2D>()->setSize({20, 1});
     floor->add<Body2D>()->type = Body2D::Type::Static;
 
     frames(30);  // half a second: about g t^2 / 2 = 1.2 units
@@ -140,7 +145,7 @@ TEST_F(BodyFixture, ABodyFallsUnderGravityAndStopsOnAFloor) {
 
     frames(120);
     EXPECT_NEAR(s->worldPosition().y, -3 + 0.5f + 0.25f, 0.05f) << "resting on the floor's top";
-    EXPECT_EQ(engine.physics().bodyCount(), 2u);
+    EXPECT_EQ(physics.simulation().bodyCount(), 2u);
 }
 
 TEST_F(BodyFixture, AnUnsimulatedBodyStopsAtOnceAndCodeMovesTeleport) {
@@ -171,14 +176,14 @@ TEST_F(BodyFixture, CopiedBodiesSimulateOnTheirOwnAndDestroyedOnesLeave) {
     frames(5);
     Object* copy = world.instantiate(*proto);
     copy->setLocalPosition({3, 0, 0});
-    EXPECT_EQ(engine.physics().bodyCount(), 2u);
+    EXPECT_EQ(physics.simulation().bodyCount(), 2u);
     frames(5);
     EXPECT_NEAR(copy->worldPosition().x, 3, 1e-4f);
     EXPECT_LT(copy->worldPosition().y, 0);
     EXPECT_GT(copy->worldPosition().y, proto->worldPosition().y) << "started later";
     proto->destroy();
     frames(1);
-    EXPECT_EQ(engine.physics().bodyCount(), 1u);
+    EXPECT_EQ(physics.simulation().bodyCount(), 1u);
 }
 
 }  // namespace

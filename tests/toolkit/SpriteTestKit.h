@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Visuals.h"
 #include "platform/core/World.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "platform/render/BakedDir.h"
 #include "platform/tween/EngineTweens.h"
 #include "toolkit/libSprite.h"
@@ -64,6 +65,7 @@ protected:
 
     Engine engine{VELANDRA_CONTENT_DIR};
     EngineTweens tweenSet{engine};
+    PhysicsSystem physics{engine};
     Object* canvas = nullptr;
     std::unique_ptr<libSprite> sprites;
 };

@@ -6,6 +6,7 @@
 #include "platform/core/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace velandra {
 namespace {
@@ -210,6 +211,7 @@ protected:
     }
 
     Engine engine;
+    PhysicsSystem physics{engine};
     Object* button;
     Object* icon;
 };

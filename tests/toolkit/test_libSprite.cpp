@@ -267,7 +267,7 @@ TEST_F(Sprites, TouchTestsUseTheObjectsOwnCollider) {
     button->setSize({80, 40});
     libSprite::setCollider(button);
     ASSERT_NE(button->get<BoxCollider2D>(), nullptr);
-    EXPECT_EQ(button->get<BoxCollider2D>()->size, Vec2(80, 40));
+    EXPECT_EQ(button->get<BoxCollider2D>()->size(), Vec2(80, 40));
     libSprite::setCollider(button);
     EXPECT_EQ(button->components().size(), 1u) << "one collider is enough";
     libSprite::setCollider(nullptr);

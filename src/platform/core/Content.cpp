@@ -7,8 +7,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Visuals.h"
 #include "platform/core/World.h"
-#include "platform/physics/Body2D.h"
-#include "platform/physics/Collider2D.h"
 
 namespace velandra {
 
@@ -32,8 +30,6 @@ std::string_view prefabKey(std::string_view pathOrName) {
 Content::Content(std::string root) : root_(std::move(root)) {
     registerVisualComponents(registry_);
     registerCameraComponent(registry_);
-    registerColliderComponents(registry_);
-    registerBodyComponent(registry_);
 }
 
 Content::~Content() = default;

@@ -6,7 +6,6 @@
 #include "platform/core/Content.h"
 #include "platform/core/JsonFieldBinder.h"
 #include "platform/core/Log.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace velandra {
 
@@ -52,7 +51,6 @@ void Engine::runFrame() {
     runPhase(FramePhase::Update);
     runPhase(FramePhase::Animation);
     runPhase(FramePhase::Tween);
-    world_->physics().step(time_.dt);
     runPhase(FramePhase::Physics);
     runPhase(FramePhase::Audio);
     runPhase(FramePhase::Late);
@@ -123,11 +121,7 @@ void Engine::setPaused(bool paused) {
 // --- scenes --------------------------------------------------------------------------------
 
 Behaviour* Engine::sceneController() const {
-    Object* o = controllerObject_.get();
-    if (!o || !controller_) return nullptr;
-    for (const auto& c : o->components())
-        if (c.get() == controller_) return controller_;
-    return nullptr;
+    return controller_.get();
 }
 
 bool Engine::loadScene(std::string_view name, ContentError* errOut) {
@@ -169,8 +163,7 @@ bool Engine::loadScene(std::string_view name, ContentError* errOut) {
     for (auto& r : roots)
         world_->adopt(std::move(r));
     sceneName_ = std::string(name);
-    controllerObject_ = host ? host->id() : ObjectId{};
-    controller_ = raw;
+    controller_ = ComponentRef<Behaviour>(raw);
     return true;
 }
 

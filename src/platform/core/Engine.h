@@ -2,8 +2,8 @@
 //
 // A frame runs its phases in order: Input (the input layer samples touches and keys), Update
 // (behaviours start and update, then the phase's hooks), Animation, Tween, Physics (the 2D
-// world steps, then hooks), Audio (sound fades), Late; then objects destroyed during the frame
-// are freed and the frame is ready to draw - the backend draws after runFrame returns.
+// world steps in its system's hook), Audio (sound fades), Late; then objects destroyed during the
+// frame are freed and the frame is ready to draw - the backend draws after runFrame returns.
 // Systems attach to phases through hooks, so the engine depends on none of them. Nothing may
 // block inside a frame.
 //
@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/ComponentRef.h"
 #include "platform/core/World.h"
 
 namespace velandra {
@@ -66,7 +67,6 @@ public:
 
     World& world() { return *world_; }
     Content& content() { return *content_; }
-    PhysicsWorld& physics() { return world_->physics(); }
 
     // --- the frame ---------------------------------------------------------------------------
     void runFrame();
@@ -96,7 +96,7 @@ public:
     // and returned through err when given. The new behaviours start in the next behaviour pass.
     bool loadScene(std::string_view name, ContentError* err = nullptr);
     const std::string& sceneName() const { return sceneName_; }
-    // The current scene's controller, or nullptr (none named, or destroyed).
+    // The current scene's controller, or nullptr (none named, or destroyed or being destroyed).
     Behaviour* sceneController() const;
 
 private:
@@ -118,8 +118,7 @@ private:
     bool inFrame_ = false;
     bool paused_ = false;
     std::string sceneName_;
-    ObjectId controllerObject_;
-    Behaviour* controller_ = nullptr;  // valid while controllerObject_ resolves and owns it
+    ComponentRef<Behaviour> controller_;
 };
 
 }  // namespace velandra

@@ -236,6 +236,7 @@ void Object::markDirty() {
     // it), so the walk stops there.
     if (worldDirty_) return;
     worldDirty_ = true;
+    if (world_) ++world_->transformEpoch_;
     for (auto& c : children_)
         c->markDirty();
 }

@@ -5,14 +5,13 @@
 #include <algorithm>
 
 #include "platform/core/Camera.h"
-#include "platform/physics/PhysicsWorld.h"
 
 namespace velandra {
 
-World::World(Engine* engine) : engine_(engine), physics_(std::make_unique<PhysicsWorld>()) {}
+World::World(Engine* engine) : engine_(engine) {}
 
 World::~World() {
-    // Components unregister from the physics world, which must outlive them.
+    // Components unregister from the systems they joined.
     for (auto& r : roots_)
         leaveWorld(*r);
     for (auto& r : unloaded_)

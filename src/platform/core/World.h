@@ -2,6 +2,7 @@
 // kept across scenes, the behaviour list the frame runs, deferred destruction and global finds.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -12,7 +13,6 @@
 namespace velandra {
 
 class Engine;
-class PhysicsWorld;
 class Camera;
 
 class World {
@@ -23,7 +23,9 @@ public:
     World& operator=(const World&) = delete;
 
     Engine* engine() const { return engine_; }
-    PhysicsWorld& physics() { return *physics_; }
+    // Counts the times a live object's world transform went stale (it or an ancestor moved),
+    // so that caches of world positions know when to look again.
+    uint64_t transformEpoch() const { return transformEpoch_; }
 
     // --- creating ----------------------------------------------------------------------------
     // A new live object under parent (nullptr: a root of the current scene).
@@ -76,7 +78,7 @@ private:
                                  bool includeInactive) const;
 
     Engine* engine_;
-    std::unique_ptr<PhysicsWorld> physics_;
+    uint64_t transformEpoch_ = 0;
     Object::Children roots_;
     std::vector<std::unique_ptr<Object>> unloaded_;           // roots of unloaded scenes
     std::vector<ObjectId> doomed_;                            // objects marked by destroy()

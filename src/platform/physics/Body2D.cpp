@@ -4,8 +4,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/core/ContentRegistry.h"
-#include "platform/core/World.h"
-#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PhysicsSystem.h"
 
 namespace velandra {
 
@@ -26,28 +25,27 @@ Body2D::Body2D(const Body2D& o)
 Body2D::~Body2D() = default;
 
 void Body2D::onEnterWorld() {
-    world()->physics().bodies_.add(*this);
+    if (PhysicsSystem* system = PhysicsSystem::of(world())) system->simulation().add(*this);
 }
 void Body2D::onLeaveWorld() {
-    world()->physics().removeBody(*this);
+    if (physics_) physics_->remove(*this);
 }
 
 void Body2D::setSimulated(bool on) {
     simulated_ = on;
     // At once, not at the next step: a collected stone must stop falling this very frame.
-    if (auto* b = static_cast<b2Body*>(body_); b && !on) b->SetEnabled(false);
+    if (body_ && !on) body_->SetEnabled(false);
 }
 
 Vec2 Body2D::velocity() const {
-    if (auto* b = static_cast<b2Body*>(body_))
-        return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
+    if (body_) return {body_->GetLinearVelocity().x, body_->GetLinearVelocity().y};
     return pendingVelocity_;
 }
 
 void Body2D::setVelocity(Vec2 v) {
-    if (auto* b = static_cast<b2Body*>(body_)) {
-        b->SetLinearVelocity({v.x, v.y});
-        b->SetAwake(true);
+    if (body_) {
+        body_->SetLinearVelocity({v.x, v.y});
+        body_->SetAwake(true);
         return;
     }
     pendingVelocity_ = v;

@@ -6,6 +6,9 @@
 
 #include "platform/core/Object.h"
 
+// Declared only: the game's headers stay free of Box2D, which only the physics sources include.
+class b2Body;
+
 namespace velandra {
 
 class ContentRegistry;
@@ -44,8 +47,9 @@ private:
     Vec2 pendingVelocity_;
     bool hasPendingVelocity_ = false;
     // Run-time state owned by PhysicsWorld; never copied.
-    void* body_ = nullptr;  // the b2Body
-    Vec3 lastPosition_;     // world pose written back after the last step
+    PhysicsWorld* physics_ = nullptr;  // the simulation it is registered with while live
+    b2Body* body_ = nullptr;           // made at its first simulated step
+    Vec3 lastPosition_;                // world pose written back after the last step
     float lastAngle_ = 0;
     int listIndex_ = -1;
 };

@@ -1,5 +1,4 @@
-// PhysicsWorld: Box2D bodies made on demand from Body2D and colliders, two-way pose sync,
-// and brute-force point queries over the live colliders (a few hundred at most).
+// PhysicsWorld: Box2D bodies made on demand from Body2D and colliders, and two-way pose sync.
 #include "platform/physics/PhysicsWorld.h"
 
 #include <box2d/box2d.h>
@@ -44,17 +43,17 @@ bool usablePolygon(const std::vector<b2Vec2>& pts) {
 }
 }  // namespace
 
-b2Body* PhysicsWorld::b2(const Body2D& b) {
-    return static_cast<b2Body*>(b.body_);
-}
-
 PhysicsWorld::PhysicsWorld() {
     world_ = std::make_unique<b2World>(b2Vec2(gravity_.x, gravity_.y));
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    for (Body2D* b : bodies_)
-        if (b) b->body_ = nullptr;  // the b2World frees its bodies itself
+    for (Body2D* b : bodies_) {
+        if (!b) continue;
+        b->body_ = nullptr;  // the b2World frees its bodies itself
+        b->physics_ = nullptr;
+        b->listIndex_ = -1;
+    }
 }
 
 void PhysicsWorld::setGravity(Vec2 g) {
@@ -64,18 +63,23 @@ void PhysicsWorld::setGravity(Vec2 g) {
 
 // --- registration --------------------------------------------------------------------------
 
-void PhysicsWorld::removeBody(Body2D& b) {
-    if (bodies_.remove(b)) destroyB2Body(b);
+void PhysicsWorld::add(Body2D& b) {
+    if (b.physics_) return;
+    b.physics_ = this;
+    bodies_.add(b);
 }
 
-void PhysicsWorld::destroyB2Body(Body2D& b) {
-    if (b2Body* body = b2(b)) world_->DestroyBody(body);
+void PhysicsWorld::remove(Body2D& b) {
+    if (b.physics_ != this) return;
+    bodies_.remove(b);
+    b.physics_ = nullptr;
+    if (b.body_) world_->DestroyBody(b.body_);
     b.body_ = nullptr;
 }
 
 // --- simulation ----------------------------------------------------------------------------
 
-bool PhysicsWorld::createB2Body(Body2D& b) {
+void PhysicsWorld::createB2Body(Body2D& b) {
     Object& o = *b.object();
     const Mat4& m = o.worldMatrix();
     const Vec3 pos = m.translationPart();
@@ -105,16 +109,16 @@ bool PhysicsWorld::createB2Body(Body2D& b) {
     b2PolygonShape shape;
     bool haveShape = false;
     if (const auto* box = o.get<BoxCollider2D>()) {
-        const float hx = box->size.x * s.x * 0.5f, hy = box->size.y * s.y * 0.5f;
+        const float hx = box->size().x * s.x * 0.5f, hy = box->size().y * s.y * 0.5f;
         if (hx > 0 && hy > 0) {
-            shape.SetAsBox(hx, hy, {box->offset.x * s.x, box->offset.y * s.y}, 0);
+            shape.SetAsBox(hx, hy, {box->offset().x * s.x, box->offset().y * s.y}, 0);
             haveShape = true;
         }
     } else if (const auto* poly = o.get<PolygonCollider2D>()) {
         std::vector<b2Vec2> pts;
         b2Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-        for (Vec2 p : poly->points) {
-            const b2Vec2 q{(p.x + poly->offset.x) * s.x, (p.y + poly->offset.y) * s.y};
+        for (Vec2 p : poly->points()) {
+            const b2Vec2 q{(p.x + poly->offset().x) * s.x, (p.y + poly->offset().y) * s.y};
             pts.push_back(q);
             lo = b2Min(lo, q);
             hi = b2Max(hi, q);
@@ -132,7 +136,6 @@ bool PhysicsWorld::createB2Body(Body2D& b) {
         fix.shape = &shape;
         body->CreateFixture(&fix);
     }
-    return true;
 }
 
 void PhysicsWorld::syncIn(Body2D& b) {
@@ -140,8 +143,8 @@ void PhysicsWorld::syncIn(Body2D& b) {
     const Vec3 pos = m.translationPart();
     const float angle = worldAngle(m);
     if (pos.x != b.lastPosition_.x || pos.y != b.lastPosition_.y || angle != b.lastAngle_) {
-        b2(b)->SetTransform({pos.x, pos.y}, angle / kRadToDeg);
-        b2(b)->SetAwake(true);
+        b.body_->SetTransform({pos.x, pos.y}, angle / kRadToDeg);
+        b.body_->SetAwake(true);
         b.lastPosition_ = pos;
         b.lastAngle_ = angle;
     }
@@ -149,8 +152,8 @@ void PhysicsWorld::syncIn(Body2D& b) {
 
 void PhysicsWorld::syncOut(Body2D& b) {
     Object& o = *b.object();
-    const b2Vec2 p = b2(b)->GetPosition();
-    const float angle = b2(b)->GetAngle() * kRadToDeg;
+    const b2Vec2 p = b.body_->GetPosition();
+    const float angle = b.body_->GetAngle() * kRadToDeg;
     const Vec3 now = o.worldPosition();
     o.setWorldPosition({p.x, p.y, now.z});
     if (!b.fixedRotation) {
@@ -165,7 +168,6 @@ void PhysicsWorld::syncOut(Body2D& b) {
 }
 
 void PhysicsWorld::step(float dt) {
-    colliders_.compact();
     bodies_.compact();
     if (dt <= 0) return;
     for (Body2D* b : bodies_) {
@@ -177,28 +179,15 @@ void PhysicsWorld::step(float dt) {
             if (!active) continue;
             createB2Body(*b);
         }
-        if (b2(*b)->IsEnabled() != active) b2(*b)->SetEnabled(active);
+        if (b->body_->IsEnabled() != active) b->body_->SetEnabled(active);
         if (active) syncIn(*b);
     }
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (Body2D* b : bodies_) {
-        if (b && b->body_ && b->type == Body2D::Type::Dynamic && b2(*b)->IsEnabled() &&
-            b2(*b)->IsAwake())
+        if (b && b->body_ && b->type == Body2D::Type::Dynamic && b->body_->IsEnabled() &&
+            b->body_->IsAwake())
             syncOut(*b);
     }
-}
-
-// --- queries -------------------------------------------------------------------------------
-
-void PhysicsWorld::overlapPoint(Vec2 p, std::vector<Collider2D*>& out) const {
-    for (Collider2D* c : colliders_)
-        if (c && c->queryable() && c->containsWorldPoint(p)) out.push_back(c);
-}
-
-bool PhysicsWorld::overlapsObject(Vec2 p, const Object& o) const {
-    for (Collider2D* c : colliders_)
-        if (c && c->object() == &o && c->queryable() && c->containsWorldPoint(p)) return true;
-    return false;
 }
 
 }  // namespace velandra
