@@ -193,7 +193,7 @@ TEST_F(SaveTool, RefusedImportsLeaveTheSaveUntouched) {
     EXPECT_FALSE(fs::exists(file("fresh")));
 }
 
-TEST_F(SaveTool, CheckReportsARecoveredSave) {
+TEST_F(SaveTool, CheckReportsADamagedSaveAndLeavesItInPlace) {
     writeBytes(file("in.bin"), playedPayload());
     ASSERT_EQ(save("import " + quoted(file("in.bin").string()) + " " + dirArg()).rc, 0);
     ASSERT_TRUE(fs::exists(data() / "prefs.prev.dat"));
@@ -201,8 +201,9 @@ TEST_F(SaveTool, CheckReportsARecoveredSave) {
     const ToolRun r = save("check " + dirArg());
     EXPECT_EQ(r.rc, 1) << r.out;
     EXPECT_NE(r.out.find("loaded: the previous generation"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("set aside: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("damaged: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("problems found"), std::string::npos) << r.out;
+    EXPECT_EQ(slurp(data() / "prefs.dat"), "garbage") << "check moves nothing";
 }
 
 TEST_F(SaveTool, CheckNamesValuesNoPlayCanProduce) {
