@@ -148,6 +148,8 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
     particles.attach(game.engine());
     if (!game.start()) {
         std::fprintf(stderr, "velandra: the game cannot start (see the messages above)\n");
+        const std::string why = "The game cannot start.\n\n" + game.startError();
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velandra", why.c_str(), sdl.window);
         return 1;
     }
     SdlDraw draw(sdl.renderer, assets, &particles);
@@ -253,6 +255,8 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
         }
     }
     game.setPaused(true);  // the save is flushed as when a phone sends the game away
+    if (const std::string notice = game.quitNotice(); !notice.empty())
+        std::fprintf(stderr, "velandra: %s\n", notice.c_str());
     setScreenCapture(nullptr);
     if (desk.benchFrames > 0) {
         std::printf("renderer %s, window %dx%d, screen %dx%d\n", info.name, dw, dh,

@@ -44,8 +44,13 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Boot, then the splash scene. False when the splash scene cannot be loaded.
+    // Boot, then the splash scene. False, with startError() saying why, when the save is in use
+    // by another copy or cannot be read (nothing is written then), or the splash scene cannot
+    // be loaded.
     bool start();
+    const std::string& startError() const { return startError_; }
+    // What to say when the game ends while its last save failed; empty when it did not.
+    std::string quitNotice() const;
     void runFrame();
     void setPaused(bool paused) { engine_.setPaused(paused); }
 
@@ -74,6 +79,7 @@ private:
     AnimatorSystem animators_;
     EngineTweens tweens_;
     BootDisplay display_;
+    std::string startError_;
 };
 
 }  // namespace velandra

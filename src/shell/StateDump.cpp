@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "shell/Game.h"
 #include "state/gmDat.h"
+#include "state/libSave.h"
 
 namespace velandra {
 
@@ -46,6 +47,8 @@ std::string dumpState(const Game& game) {
         {"pending_save", gmDat::next_save_flg},
         {"reward_network", gmDat::reward_alt_flg ? "B" : "A"},
     };
+    const libSave::SaveStatus& save = libSave::saveStatus();
+    j["save"] = {{"ok", save.ok}, {"error", save.error}, {"failures", save.failures}};
     if (const char* before = f ? canvasField::stateName(f->bef_state) : nullptr)
         j["before"] = before;
     return j.dump();
