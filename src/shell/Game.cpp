@@ -113,7 +113,7 @@ std::string Game::quitNotice() const {
     const libSave::SaveStatus& status = libSave::saveStatus();
     if (status.ok) return "";
     return "quitting with progress that could not be saved: " + status.error +
-           ". The last good save is kept.";
+           ". What was saved before is kept.";
 }
 
 void Game::runFrame() {

@@ -91,7 +91,7 @@ void HeadlessDriver::reportSave() {
     failuresSeen_ = status.failures;
     if (!status.ok)
         err_ << "velandra: the game could not be saved: " << status.error
-             << ". The last good save is kept; the next save point tries again.\n";
+             << ". What was saved before is kept; the next save point tries again.\n";
 }
 
 int HeadlessDriver::finish(int status) {

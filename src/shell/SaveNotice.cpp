@@ -13,7 +13,7 @@ namespace velandra {
 namespace {
 
 // The panel of the art direction, with the money gold as the warning's edge.
-constexpr Color kOutline{0xF4 / 255.0f, 0xC5 / 255.0f, 0x42 / 255.0f, 1};
+constexpr Color kGold{0xF4 / 255.0f, 0xC5 / 255.0f, 0x42 / 255.0f, 1};
 constexpr Color kPanel{0x1B / 255.0f, 0x27 / 255.0f, 0x48 / 255.0f, 0.96f};
 constexpr Color kInk{0xF2 / 255.0f, 0xF5 / 255.0f, 0xFF / 255.0f, 1};
 // In the top part of the reference screen, clear of the header strip: inside the safe area of
@@ -28,6 +28,17 @@ Object* box(World& w, const char* name, Object* parent, Vec2 size, Color color) 
     return o;
 }
 
+Object* label(World& w, const char* name, Object* parent, Vec3 at, Vec2 size, float fontSize,
+              Color color) {
+    Object* o = w.create(name, parent);
+    o->setLocalPosition(at);
+    o->setSize(size);
+    auto* t = o->add<Text>();
+    t->fontSize = fontSize;
+    t->color = color;
+    return o;
+}
+
 }  // namespace
 
 SaveNotice* SaveNotice::attach(World& world, Object* parent) {
@@ -39,27 +50,30 @@ SaveNotice* SaveNotice::attach(World& world, Object* parent) {
     canvas->sortingOrder = SORTING_ORDER;
     canvas->receivesTouches = false;
     banner->add<OpacityGroup>();
-    Object* edge = box(world, "save_notice_edge", banner, kPanelSize, kOutline);
+    Object* edge = box(world, "save_notice_edge", banner, kPanelSize, kGold);
     edge->setLocalPosition(kPanelAt);
     box(world, "save_notice_panel", edge, kPanelSize - Vec2{6, 6}, kPanel);
-    Object* label = world.create(OBJ_TEXT, edge);
-    label->setSize(kPanelSize - Vec2{40, 24});
-    auto* text = label->add<Text>();
-    text->fontSize = 22;
-    text->color = kInk;
+    Object* title = label(world, OBJ_TITLE, edge, {0, 52, 0}, {560, 40}, 28, kGold);
+    title->get<Text>()->bold = true;
+    Object* body = label(world, OBJ_TEXT, edge, {0, -22, 0}, {560, 100}, 22, kInk);
     banner->setActive(false);
     auto* notice = root->add<SaveNotice>();
     notice->banner_ = banner->id();
-    notice->text_ = label->id();
+    notice->title_ = title->id();
+    notice->text_ = body->id();
     return notice;
 }
 
+const char* SaveNotice::titleFor(bool jp) {
+    return jp ? "セーブできませんでした" : "The game could not be saved";
+}
+
 std::string SaveNotice::textFor(bool jp, const std::string& reason) {
-    std::string text = jp ? "セーブできませんでした" : "The game could not be saved";
-    if (!reason.empty()) text += (jp ? "（" : " (") + reason + (jp ? "）" : ")");
-    text += jp ? "。\n最後にセーブできたデータはそのまま残っています。次のセーブの機会にもう一度保"
-                 "存します。"
-               : ".\nYour last good save is kept; the game tries again at the next save point.";
+    std::string text;
+    if (!reason.empty()) text = (jp ? "（" : "(") + reason + (jp ? "）\n" : ")\n");
+    text +=
+        jp ? "これまでのセーブデータはそのまま残っています。次のセーブの機会にもう一度保存します。"
+           : "What was saved before is kept; the game tries again at the next save point.";
     return text;
 }
 
@@ -69,7 +83,7 @@ void SaveNotice::update() {
     if (status.failures < seen_) seen_ = 0;
     if (status.failures != seen_ && !status.ok) {
         seen_ = status.failures;
-        show(textFor(gmDat::langJp(), status.reason));
+        show(status.reason);
         return;
     }
     seen_ = status.failures;
@@ -85,11 +99,12 @@ void SaveNotice::update() {
     if (auto* g = banner->get<OpacityGroup>()) g->setAlpha(std::min(1.0f, left_ / FADE_SECONDS));
 }
 
-void SaveNotice::show(const std::string& text) {
+void SaveNotice::show(const std::string& reason) {
     Object* banner = banner_.get();
     if (!banner) return;
-    if (Object* label = text_.get())
-        if (auto* t = label->get<Text>()) t->text = text;
+    const bool jp = gmDat::langJp();
+    if (Object* title = title_.get()) title->get<Text>()->text = titleFor(jp);
+    if (Object* body = text_.get()) body->get<Text>()->text = textFor(jp, reason);
     if (auto* g = banner->get<OpacityGroup>()) g->setAlpha(1);
     banner->setActive(true);
     left_ = SHOW_SECONDS;

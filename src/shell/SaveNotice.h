@@ -18,6 +18,7 @@ class SaveNotice final : public BehaviourOf<SaveNotice> {
 public:
     static constexpr const char* OBJ_SELF = "save_notice";
     static constexpr const char* OBJ_BANNER = "save_notice_banner";
+    static constexpr const char* OBJ_TITLE = "save_notice_title";
     static constexpr const char* OBJ_TEXT = "save_notice_text";
     // Over the state machine's cover, so that it shows during a screen change too.
     static constexpr int SORTING_ORDER = 1100;
@@ -26,18 +27,20 @@ public:
 
     // Builds the banner (hidden) under parent and returns its behaviour.
     static SaveNotice* attach(World& world, Object* parent);
-    // The banner's text in the game's language; reason may be empty.
+    // The banner's title and text in the game's language; reason may be empty.
+    static const char* titleFor(bool jp);
     static std::string textFor(bool jp, const std::string& reason);
 
     void update() override;
     bool showing() const { return left_ > 0; }
 
 private:
-    void show(const std::string& text);
+    void show(const std::string& reason);
 
     uint32_t seen_ = 0;  // failures already shown
     float left_ = 0;     // seconds the banner still shows
     ObjectId banner_;
+    ObjectId title_;
     ObjectId text_;
 };
 
