@@ -137,7 +137,8 @@ std::string setAside(const std::string& path) {
 
 int lockFile(const std::string& path) {
     const int fd = step(StoreOp::Lock, path, [&] {
-        return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+        // Read-only is enough for flock, and leaves the medium free to be remounted read-only.
+        return ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     });
     if (fd < 0) return -1;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
