@@ -284,7 +284,7 @@ int check(FileStore& store) {
     std::printf("folder: %s\n", r.folder.c_str());
     if (!r.unreadable.empty()) {
         std::printf("unreadable: %s\n", r.unreadable.c_str());
-        std::printf("cannot read the save; nothing was changed\n");
+        std::printf("the save cannot be read; nothing was changed\n");
         return 1;
     }
     std::printf("loaded: %s\n", sourceText(r.source));
