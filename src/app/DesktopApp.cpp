@@ -148,8 +148,10 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
     particles.attach(game.engine());
     if (!game.start()) {
         std::fprintf(stderr, "velandra: the game cannot start (see the messages above)\n");
+        // The player launched it from a menu and may not see stderr; a bench run waits for no one.
         const std::string why = "The game cannot start.\n\n" + game.startError();
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velandra", why.c_str(), sdl.window);
+        if (desk.benchFrames <= 0)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velandra", why.c_str(), sdl.window);
         return 1;
     }
     SdlDraw draw(sdl.renderer, assets, &particles);

@@ -77,7 +77,8 @@ HeadlessDriver::~HeadlessDriver() = default;
 
 bool HeadlessDriver::start() {
     if (!game_->start()) {
-        err_ << "velandra: the game cannot start: " << game_->startError() << '\n';
+        // The reason is in the log already (the save's refusal, or the scene's content error).
+        err_ << "velandra: the game cannot start (see the message above)\n";
         return false;
     }
     input_.setLayoutMap(libTouch::layoutMap());

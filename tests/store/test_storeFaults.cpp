@@ -9,7 +9,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <regex>
 
 #include "../services/ServiceFakes.h"
 #include "StoreTestKit.h"
@@ -283,9 +282,12 @@ TEST(StoreFaults, EveryFileTheStoreWritesIsThePlayersAlone) {
         EXPECT_EQ(modeOf(d + "/" + name), 0600u) << name;
     ASSERT_EQ(temps.size(), 2u);
     EXPECT_NE(temps[0], temps[1]);
-    const std::regex own(".*/prefs\\.tmp\\." + std::to_string(::getpid()) + "\\.[0-9]+");
-    for (const std::string& t : temps)
-        EXPECT_TRUE(std::regex_match(t, own)) << t;
+    const std::string own = d + "/prefs.tmp." + std::to_string(::getpid()) + ".";
+    for (const std::string& t : temps) {
+        EXPECT_EQ(t.rfind(own, 0), 0u) << t;
+        const std::string n = t.substr(std::min(own.size(), t.size()));
+        EXPECT_TRUE(!n.empty() && n.find_first_not_of("0123456789") == std::string::npos) << t;
+    }
     EXPECT_TRUE(tempsIn(d).empty());
 }
 
