@@ -1,7 +1,5 @@
 // The game over its own file store when the save is in use, unreadable, or cannot be written:
 // what start() does, what the player sees, and what stderr and `dump state` say.
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -71,23 +69,12 @@ TEST_F(GameSave, ASecondCopyOnTheFolderDoesNotStart) {
     driver_.reset();
     const auto before = snapshot(data());
     // The first copy plays on in another process.
-    int ready[2], release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    ChildProcess first([&](const ChildProcess::Report& report) {
         std::ostringstream out, err;
-        HeadlessDriver first(options_, out, err);
-        const char ok = first.start() ? 'y' : 'n';
-        if (::write(ready[1], &ok, 1) != 1) ::_exit(3);
-        char c;
-        if (::read(release[0], &c, 1) < 0) ::_exit(4);
-        ::_exit(0);
-    }
-    char ok = 0;
-    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
-    EXPECT_EQ(ok, 'y');
+        HeadlessDriver game(options_, out, err);
+        report(game.start() ? "playing" : "refused");
+    });
+    ASSERT_EQ(first.said(), "playing");
     EXPECT_FALSE(boot());
     EXPECT_NE(driver_->game().startError().find("in use by another running copy"),
               std::string::npos)
@@ -95,10 +82,7 @@ TEST_F(GameSave, ASecondCopyOnTheFolderDoesNotStart) {
     EXPECT_NE(err_.str().find("cannot start"), std::string::npos) << err_.str();
     EXPECT_TRUE(log_.has("in use by another running copy"));
     driver_.reset();
-    ASSERT_EQ(::write(release[1], "x", 1), 1);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(first.release());
     EXPECT_EQ(snapshot(data()), before) << "the refused copy wrote nothing";
     EXPECT_TRUE(boot()) << "once the first copy is gone";
 }

@@ -1,7 +1,6 @@
 // The file store against what players' machines do: read errors that are not damage, a second
 // process on the folder, readers beside the writer, flushes the disk refuses, and file modes.
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -93,30 +92,15 @@ TEST(StoreFaults, ASaveThePlayerMayNotReadIsLeftAlone) {
     if (::getuid() != 0) ::chmod((d + "/" + FileStore::CURRENT_NAME).c_str(), 0);
     if (::getuid() == 0) ::chmod(d.c_str(), 0700);
     const auto before = snapshot(d);
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        ::close(fds[0]);
+    ChildProcess other([&](const ChildProcess::Report& report) {
         if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
         FileStore s(d, true);
         s.setInt("v", 9);
-        const std::string seen = s.loadReport().unreadable + "|" + (s.flush() ? "wrote" : "kept") +
-                                 "|" + std::to_string(s.loadReport().setAside.size());
-        if (::write(fds[1], seen.data(), seen.size()) < 0) ::_exit(3);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string seen;
-    char buf[512];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;)
-        seen.append(buf, size_t(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    EXPECT_NE(seen.find("Permission denied)|kept|0"), std::string::npos) << seen;
+        report(s.loadReport().unreadable + "|" + (s.flush() ? "wrote" : "kept") + "|" +
+               std::to_string(s.loadReport().setAside.size()));
+    });
+    ASSERT_TRUE(other.release());
+    EXPECT_NE(other.said().find("Permission denied)|kept|0"), std::string::npos) << other.said();
     EXPECT_EQ(snapshot(d), before);
     ::chmod((d + "/" + FileStore::CURRENT_NAME).c_str(), 0600);
 }
@@ -173,23 +157,12 @@ TEST(StoreFaults, TheWriterClearsOnlyTemporariesOfFlushesThatDidNotFinish) {
 TEST(StoreFaults, OneWriterPerFolder) {
     TempDir dir;
     const std::string d = dir.path().string();
-    int ready[2], release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
+    ChildProcess first([&](const ChildProcess::Report& report) {
         FileStore s(d, true);
         s.setInt("v", 1);
-        const char ok = s.lock() == Lock::Held && s.flush() ? 'y' : 'n';
-        if (::write(ready[1], &ok, 1) != 1) ::_exit(3);
-        char c;
-        if (::read(release[0], &c, 1) < 0) ::_exit(4);
-        ::_exit(0);
-    }
-    char ok = 0;
-    ASSERT_EQ(::read(ready[0], &ok, 1), 1);
-    ASSERT_EQ(ok, 'y');
+        report(s.lock() == Lock::Held && s.flush() ? "held" : "refused");
+    });
+    ASSERT_EQ(first.said(), "held");
     {
         FileStore second(d, true);
         EXPECT_EQ(second.lock(), Lock::InUse);
@@ -203,10 +176,7 @@ TEST(StoreFaults, OneWriterPerFolder) {
         EXPECT_EQ(reader.getInt("v"), 1);
     }
     EXPECT_TRUE(tempsIn(d).empty());
-    ASSERT_EQ(::write(release[1], "x", 1), 1);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(first.release());
     FileStore next(d, true);
     EXPECT_EQ(next.lock(), Lock::Held) << "the lock goes with its process";
     // Within one process too: a second store on the folder does not write beside the first.
