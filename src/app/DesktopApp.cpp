@@ -1,6 +1,9 @@
 // DesktopApp: a desktop run - set up, loop, flush, and the bench figures when asked for.
 #include "app/DesktopApp.h"
 
+#include <cstdio>
+#include <string>
+
 #include "app/BenchRun.h"
 #include "app/DesktopSession.h"
 #include "app/FrameLoop.h"
@@ -13,6 +16,8 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
     BenchRun bench(desk.benchFrames, desk.started);
     FrameLoop(session, desk, bench).run();
     session.game().setPaused(true);  // the save is flushed as when a phone sends the game away
+    if (const std::string notice = session.game().quitNotice(); !notice.empty())
+        std::fprintf(stderr, "velandra: %s\n", notice.c_str());
     if (bench.active())
         bench.print(session.rendererInfo().name, session.drawableWidth(), session.drawableHeight(),
                     options.device.screenWidth, options.device.screenHeight);

@@ -101,6 +101,10 @@ int DesktopSession::open(GameOptions& options, const DesktopOptions& desk) {
     particles_.attach(game_->engine());
     if (!game_->start()) {
         std::fprintf(stderr, "velandra: the game cannot start (see the messages above)\n");
+        // The player launched it from a menu and may not see stderr; a bench run waits for no one.
+        const std::string why = "The game cannot start.\n\n" + game_->startError();
+        if (desk.benchFrames <= 0)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velandra", why.c_str(), sdl_.window);
         return 1;
     }
     draw_.emplace(sdl_.renderer, assets_, &particles_);

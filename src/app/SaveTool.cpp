@@ -1,6 +1,10 @@
-// SaveTool: the save commands. show and export read the slots as stored (no start-up rules run);
-// import applies a payload exactly as a successful cloud restore does, then saves.
+// SaveTool: the save commands. show, export and check only look at the folder (the slots as
+// stored, no start-up rules run); import takes the folder's lock, applies a payload exactly as a
+// successful cloud restore does, then saves.
 #include "app/SaveTool.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -110,23 +114,55 @@ nlohmann::ordered_json describeSave() {
     return j;
 }
 
-int show(FileStore& store) {
-    if (!hasSave(store)) return fail("no save in " + store.folder());
+// The save as the store found it, or why there is none to read.
+bool readable(const FileStore& store, int& rc) {
+    if (const std::string why = store.refusal(); !why.empty()) {
+        rc = fail(why);
+        return false;
+    }
+    if (!hasSave(store)) {
+        rc = fail("no save in " + store.folder());
+        return false;
+    }
     loadSlots();
+    return true;
+}
+
+int show(FileStore& store) {
+    int rc = 0;
+    if (!readable(store, rc)) return rc;
     std::printf("%s\n", describeSave().dump().c_str());
     return 0;
 }
 
+bool writeFile(const std::string& file, const std::vector<uint8_t>& bytes) {
+    // The payload is the player's save: readable by them alone.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int e = errno;
+            ::close(fd);
+            errno = e;
+            return false;
+        }
+        done += size_t(n);
+    }
+    return ::close(fd) == 0;
+}
+
 int exportPayload(FileStore& store, const std::string& file) {
-    if (!hasSave(store)) return fail("no save in " + store.folder());
-    loadSlots();
-    const std::vector<uint8_t> payload = a_cloudSave::payloadEncode();
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(payload.data()), std::streamsize(payload.size()));
-    out.close();
-    if (!out) return fail("cannot write " + file + " (" + std::strerror(errno) + ")");
-    std::printf("exported the save of %s to %s (%zu bytes)\n", store.folder().c_str(), file.c_str(),
-                payload.size());
+    if (store.ownsPath(file))
+        return fail(file + " is one of the save's own files; export to a file of its own");
+    int rc = 0;
+    if (!readable(store, rc)) return rc;
+    if (!writeFile(file, a_cloudSave::payloadEncode()))
+        return fail("cannot write " + file + " (" + std::strerror(errno) + ")");
+    std::printf("exported the save of %s to %s (%d bytes)\n", store.folder().c_str(), file.c_str(),
+                a_cloudSave::PAYLOAD_BYTES);
     return 0;
 }
 
@@ -153,11 +189,8 @@ bool readPayload(const std::string& file, std::vector<uint8_t>& out, std::string
     return true;
 }
 
-int importPayload(FileStore& store, const std::string& file) {
-    std::vector<uint8_t> payload;
-    std::string why;
-    if (!readPayload(file, payload, why))
-        return fail(file + " " + why + "; the save was not changed");
+// The payload over the loaded save, as the game's cloud restore applies it, then one flush.
+int applyPayload(FileStore& store, const std::string& file, std::vector<uint8_t> payload) {
     // As in the game: the start (a first start in an empty folder), then the restore.
     gmDat::init();
     // The file takes the restore's own road, as the cloud's saved game.
@@ -166,7 +199,8 @@ int importPayload(FileStore& store, const std::string& file) {
     bool restored = false;
     a_cloudSave::RestoreDataFromCloud([&](bool ok) { restored = ok; });
     setGameService(nullptr);
-    if (!restored) return fail(file + " could not be applied; the save keeps what it held before the import");
+    if (!restored)
+        return fail(file + " could not be applied; the save keeps what it held before the import");
     // The transferred game's empty gauge fills from now, not from the old stamp.
     libSave::timeReset(gmDat::T_SPAN_STONE);
     a_cloudSave::restoreSettle();
@@ -176,12 +210,29 @@ int importPayload(FileStore& store, const std::string& file) {
     return 0;
 }
 
+int importPayload(const Command& cmd) {
+    std::vector<uint8_t> payload;
+    std::string why;
+    if (!readPayload(cmd.file, payload, why))
+        return fail(cmd.file + " " + why + "; the save was not changed");
+    FileStore store(cmd.dataDir);
+    if (store.lock() == FileStore::Lock::InUse)
+        return fail(store.lockError() + " The save was not changed.");
+    if (store.lock() != FileStore::Lock::Held)
+        return fail(store.lockError() + "; the save was not changed");
+    if (const std::string refused = store.refusal(); !refused.empty()) return fail(refused);
+    libSave::setStore(&store);
+    const int rc = applyPayload(store, cmd.file, std::move(payload));
+    libSave::setStore(nullptr);
+    return rc;
+}
+
 const char* sourceText(LoadReport::Source s) {
     switch (s) {
         case LoadReport::Source::Current:
             return "the current file";
         case LoadReport::Source::Previous:
-            return "the previous generation (the current file was not sound)";
+            return "the previous generation";
         case LoadReport::Source::Fresh:
         default:
             return "nothing (no sound save file)";
@@ -231,10 +282,16 @@ std::vector<std::string> outOfRange() {
 int check(FileStore& store) {
     const LoadReport& r = store.loadReport();
     std::printf("folder: %s\n", r.folder.c_str());
+    if (!r.unreadable.empty()) {
+        std::printf("unreadable: %s\n", r.unreadable.c_str());
+        std::printf("the save cannot be read; nothing was changed\n");
+        return 1;
+    }
     std::printf("loaded: %s\n", sourceText(r.source));
-    for (const std::string& s : r.setAside)
-        std::printf("set aside: %s\n", s.c_str());
-    if (r.readOnly) std::printf("saving: disabled (a damaged file could not be moved aside)\n");
+    for (const std::string& s : r.recovered)
+        std::printf("recovered: %s\n", s.c_str());
+    for (const std::string& s : r.damaged)
+        std::printf("damaged: %s\n", s.c_str());
     if (!r.message.empty()) std::printf("message: %s\n", r.message.c_str());
     if (!hasSave(store)) {
         std::printf("save: none\n");
@@ -253,9 +310,9 @@ int check(FileStore& store) {
     for (size_t i = 0; i < bad.size() && i < kListed; ++i)
         std::printf("out of range: %s\n", bad[i].c_str());
     if (bad.size() > kListed) std::printf("out of range: %zu more\n", bad.size() - kListed);
-    const bool sound =
-        r.source == LoadReport::Source::Current && r.setAside.empty() && !r.readOnly && bad.empty();
-    std::printf("%s\n", sound ? "ok" : "problems found");
+    // A crash the loader recovers from by itself loses nothing: not a problem of the save.
+    const bool sound = r.damaged.empty() && bad.empty();
+    std::printf("%s\n", !sound ? "problems found" : r.recovered.empty() ? "ok" : "recovered");
     return sound ? 0 : 1;
 }
 
@@ -267,12 +324,14 @@ int runSaveTool(const std::vector<std::string>& args) {
         std::fputs(kUsage, stderr);
         return 2;
     }
-    FileStore store(cmd->dataDir, cmd->verb == "check");
+    if (cmd->verb == "import") return importPayload(*cmd);
+    // The reading commands only look: no lock, nothing moved or written in the folder, so they
+    // run beside a game that is playing on it.
+    FileStore store(cmd->dataDir, cmd->verb == "check", FileStore::Access::Inspect);
     libSave::setStore(&store);
     int rc = 1;
     if (cmd->verb == "show") rc = show(store);
     if (cmd->verb == "export") rc = exportPayload(store, cmd->file);
-    if (cmd->verb == "import") rc = importPayload(store, cmd->file);
     if (cmd->verb == "check") rc = check(store);
     libSave::setStore(nullptr);
     return rc;

@@ -14,6 +14,8 @@
 #include "platform/store/FileStore.h"
 #include "screens/registerScreens.h"
 #include "shell/GameContent.h"
+#include "shell/SaveNotice.h"
+#include "shell/libInit.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
 #include "state/libSave.h"
@@ -36,7 +38,9 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
         store_ = fileStore_.get();
         const LoadReport& report = fileStore_->loadReport();
         // The player learns of a damaged save in a dialog later; until then the log says it.
-        if (!report.message.empty()) logError("save: " + report.message);
+        // A save that refuses play is said once, by start().
+        if (!report.message.empty() && fileStore_->refusal().empty())
+            logError("save: " + report.message);
         for (const std::string& aside : report.setAside)
             logWarning("save: kept aside " + aside);
         const std::filesystem::path folder = fileStore_->folder();
@@ -87,8 +91,32 @@ Game::~Game() {
 }
 
 bool Game::start() {
+    if (fileStore_) {
+        // Another copy on this folder, or a save that cannot be read: playing on would start
+        // a new game over the player's progress.
+        startError_ = fileStore_->refusal();
+        if (!startError_.empty()) {
+            logError("save: " + startError_);
+            return false;
+        }
+        if (fileStore_->lock() == FileStore::Lock::Failed)
+            logWarning("save: " + fileStore_->lockError());
+    }
     display_ = libInit::LoadManagerScene(engine_, options_.device, *store_, mixer());
-    return engine_.loadScene(SPLASH_SCENE);
+    if (Object* field = engine_.world().find(libInit::OBJ_FIELD))
+        SaveNotice::attach(engine_.world(), field);
+    if (!engine_.loadScene(SPLASH_SCENE)) {
+        startError_ = "the splash scene could not be loaded";
+        return false;
+    }
+    return true;
+}
+
+std::string Game::quitNotice() const {
+    const libSave::SaveStatus& status = libSave::saveStatus();
+    if (status.ok) return "";
+    return "quitting with progress that could not be saved: " + status.error +
+           ". What was saved before is kept.";
 }
 
 void Game::runFrame() {

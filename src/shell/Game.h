@@ -46,8 +46,13 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Boot, then the splash scene. False when the splash scene cannot be loaded.
+    // Boot, then the splash scene. False, with startError() saying why, when the save is in use
+    // by another copy or cannot be read (nothing is written then), or the splash scene cannot
+    // be loaded.
     bool start();
+    const std::string& startError() const { return startError_; }
+    // What to say when the game ends while its last save failed; empty when it did not.
+    std::string quitNotice() const;
     void runFrame();
     void setPaused(bool paused) { engine_.setPaused(paused); }
     // The options the game runs with; seed is the one in use, however it was chosen.
@@ -79,6 +84,7 @@ private:
     EngineTweens tweens_;
     PhysicsSystem physics_;
     BootDisplay display_;
+    std::string startError_;
 };
 
 }  // namespace velandra

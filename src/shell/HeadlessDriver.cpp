@@ -12,6 +12,7 @@
 #include "platform/render/BakedDir.h"
 #include "shell/LayoutSpace.h"
 #include "shell/StateDump.h"
+#include "state/libSave.h"
 #include "toolkit/ListAudio.h"
 #include "toolkit/ListResDir.h"
 #include "toolkit/libGame.h"
@@ -77,11 +78,29 @@ HeadlessDriver::~HeadlessDriver() = default;
 
 bool HeadlessDriver::start() {
     if (!game_->start()) {
-        err_ << "velandra: the splash scene could not be loaded\n";
+        // The reason is in the log already (the save's refusal, or the scene's content error).
+        err_ << "velandra: the game cannot start (see the message above)\n";
         return false;
     }
     input_.setLayoutMap(libTouch::layoutMap());
+    reportSave();
     return true;
+}
+
+void HeadlessDriver::reportSave() {
+    const libSave::SaveStatus& status = libSave::saveStatus();
+    if (status.failures == failuresSeen_) return;
+    failuresSeen_ = status.failures;
+    if (!status.ok)
+        err_ << "velandra: the game could not be saved: " << status.error
+             << ". What was saved before is kept; the next save point tries again.\n";
+}
+
+int HeadlessDriver::finish(int status) {
+    out_.flush();
+    if (const std::string notice = game_->quitNotice(); !notice.empty())
+        err_ << "velandra: " << notice << '\n';
+    return status;
 }
 
 // --- commands -----------------------------------------------------------------------------------
@@ -238,14 +257,15 @@ int HeadlessDriver::runScript(const std::string& text) {
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
         std::string why;
-        if (!exec(line, why)) {
+        const bool done = exec(line, why);
+        reportSave();
+        if (!done) {
             err_ << "script line " << lineNo << ": " << why << '\n';
-            return 1;
+            return finish(1);
         }
         if (quit_) break;
     }
-    out_.flush();
-    return 0;
+    return finish(0);
 }
 
 int HeadlessDriver::runFile(const std::string& path) {

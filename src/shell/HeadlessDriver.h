@@ -33,7 +33,8 @@ public:
 
     // Boots the game into its splash scene; false (with a message on err) when that fails.
     bool start();
-    // Runs a whole script; the exit status: 0 done (or quit), 1 a command failed.
+    // Runs a whole script; the exit status: 0 done (or quit), 1 a command failed. Each failed
+    // save is told on err as it happens, and again at the end when the last one failed.
     int runScript(const std::string& text);
     int runFile(const std::string& path);
     // One command line; false with why when it failed. Sets quit() on "quit".
@@ -56,6 +57,10 @@ public:
 
 private:
     Vec2 pixels(float x, float y) const;
+    // Tells err of a save failure not told yet.
+    void reportSave();
+    // The end of a script: says so when progress is left unsaved; returns status.
+    int finish(int status);
 
     std::ostream& out_;
     std::ostream& err_;
@@ -66,6 +71,7 @@ private:
     ShotFn shot_;
     Vec2 lastPx_;
     bool quit_ = false;
+    uint32_t failuresSeen_ = 0;
 };
 
 }  // namespace velandra

@@ -7,6 +7,7 @@
 #include "platform/core/World.h"
 #include "shell/Game.h"
 #include "state/gmDat.h"
+#include "state/libSave.h"
 
 namespace velandra {
 
@@ -47,6 +48,8 @@ std::string dumpState(const Game& game) {
         {"reward_network", gmDat::reward_alt_flg ? "B" : "A"},
         {"seed", game.options().seed},
     };
+    const libSave::SaveStatus& save = libSave::saveStatus();
+    j["save"] = {{"ok", save.ok}, {"error", save.error}, {"failures", save.failures}};
     if (const char* before = f ? canvasField::stateName(f->bef_state) : nullptr)
         j["before"] = before;
     return j.dump();

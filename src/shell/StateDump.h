@@ -1,5 +1,6 @@
-// StateDump: the game's state as one line of JSON each - the screen with money, gauge and the
-// pending save; the 2048 save slots; the object tree with animator states.
+// StateDump: the game's state as one line of JSON each - the screen with money, gauge, the
+// pending save and how the last save went; the 2048 save slots; the object tree with animator
+// states.
 #pragma once
 
 #include <string>

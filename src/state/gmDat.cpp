@@ -91,9 +91,10 @@ void gmDat::init() {
     clampSlot(OTHERD_MY_MONEY, 0, MONEY_MAX);
     clampSlot(OTHERD_STORM_MAX, STORM_FIRST_NUM + STORM_BASE_ADD, STORM_ALL_MAX + STORM_BASE_ADD);
     clampSlot(OTHERD_STORM_NOW, 0, otherdGet(OTHERD_STORM_MAX));
-    // The store keeps writes in memory until a flush, so both the defaults and the migration are
-    // flushed here: lost defaults would come back as an empty save already marked initialised,
-    // and a lost migration would run (and pay its bonus) again.
+    // The store keeps writes in memory until a flush, so the first start (marker, id and
+    // defaults together, in one flush) and the migration are flushed here: a marker saved
+    // without its defaults would come back as an empty save already marked initialised, and a
+    // lost migration would run (and pay its bonus) again.
     if (otherdGet(OTHERD_VERSION) != 0) {
         if (firstRun) dataSave();
         return;
@@ -161,8 +162,11 @@ void gmDat::digitSet(int base, int n, int digit) {
     otherdSet(ono, v + (d - old) * kPow10[k]);
 }
 
-void gmDat::dataSave() {
-    libSave::simpleDataSave();
+bool gmDat::dataSave() {
+    // A flush that failed stays pending, so the next save point tries again.
+    const bool ok = libSave::simpleDataSave();
+    if (!ok) next_save_flg = true;
+    return ok;
 }
 
 int gmDat::moneyGet() {

@@ -143,8 +143,9 @@ public:
     static int digitGet(int base, int n);
     static void digitSet(int base, int n, int digit);
 
-    // Flushes the preference store.
-    static void dataSave();
+    // Flushes the preference store; when that fails, next_save_flg is set again so that the
+    // next save point retries (libSave::saveStatus() says why).
+    static bool dataSave();
 
     static int moneyGet();
     static void moneyPush(int pls, bool upd);

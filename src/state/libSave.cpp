@@ -22,6 +22,7 @@ MemoryStore g_defaultStore;
 SystemClock g_defaultClock;
 PrefStore* g_store = &g_defaultStore;
 UtcClock* g_clock = &g_defaultClock;
+libSave::SaveStatus g_status;
 
 bool slotOk(int ono) {
     return ono >= 0 && size_t(ono) < libSave::other_data.size();
@@ -43,6 +44,7 @@ PrefStore& libSave::store() {
 }
 void libSave::setStore(PrefStore* s) {
     g_store = s ? s : &g_defaultStore;
+    g_status = SaveStatus{};
 }
 UtcClock& libSave::clock() {
     return *g_clock;
@@ -68,7 +70,6 @@ int libSave::dataInit(int max, int tmax) {
     if (data_init != 0) return 0;
     store().setInt(KEY_DATA_INIT, 1);
     store().setString(KEY_MYID_DATA, newInstallId());
-    store().flush();
     return 1;
 }
 
@@ -85,17 +86,31 @@ void libSave::dataLoad() {
     }
 }
 
-void libSave::dataSave() {
+bool libSave::dataSave() {
     PrefStore& s = store();
     for (int n = 0; n < otherd_max; ++n)
         s.setInt(otherKey(n), other_data[size_t(n)]);
     for (int n = 0; n < time_dat_max; ++n)
         s.setString(timeKey(n), timeToText(last_datetime[size_t(n)]));
-    s.flush();
+    return simpleDataSave();
 }
 
-void libSave::simpleDataSave() {
-    store().flush();
+bool libSave::simpleDataSave() {
+    PrefStore& s = store();
+    g_status.ok = s.flush();
+    if (g_status.ok) {
+        g_status.error.clear();
+        g_status.reason.clear();
+    } else {
+        g_status.error = s.flushError();
+        g_status.reason = s.flushReason();
+        ++g_status.failures;
+    }
+    return g_status.ok;
+}
+
+const libSave::SaveStatus& libSave::saveStatus() {
+    return g_status;
 }
 
 void libSave::dataDelete() {

@@ -27,14 +27,25 @@ public:
     static int time_dat_max;
     static std::vector<UtcTicks> last_datetime;
 
+    // The outcome of the latest flush: failures counts every failed one since the store was set,
+    // so a watcher can tell a new failure from the same one seen again.
+    struct SaveStatus {
+        bool ok = true;
+        std::string error;   // in full, for logs and dumps
+        std::string reason;  // short, for the player
+        uint32_t failures = 0;
+    };
+
     // Sizes the arrays and loads them; on the first run also writes the first-run marker and a
-    // fresh install id and flushes. Returns 1 on the first run, else 0.
+    // fresh install id, but does not flush: the caller adds its defaults and flushes once, so
+    // that a first start leaves either no save or a whole one. Returns 1 on the first run.
     static int dataInit(int max, int tmax);
     static void dataLoad();
-    // Writes every slot and stamp, then flushes.
-    static void dataSave();
-    // Flushes the store.
-    static void simpleDataSave();
+    // Writes every slot and stamp, then flushes; false when the flush failed.
+    static bool dataSave();
+    // Flushes the store; false when it failed (saveStatus() says why).
+    static bool simpleDataSave();
+    static const SaveStatus& saveStatus();
     // Erases every key of the store.
     static void dataDelete();
 
@@ -53,7 +64,7 @@ public:
     static std::string getMyID();
 
     // The store and clock behind the save. Passing nullptr restores the defaults (a process-local
-    // memory store and the system clock).
+    // memory store and the system clock). Setting the store clears the save status.
     static PrefStore& store();
     static void setStore(PrefStore* s);
     static UtcClock& clock();

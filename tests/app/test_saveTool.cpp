@@ -1,16 +1,22 @@
 // The save tool, run as the real binary on temporary data folders.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "../services/ServiceFakes.h"
+#include "../store/StoreTestKit.h"
 #include "cards/achieveDat.h"
 #include "cards/cardInfo.h"
+#include "platform/store/FileStore.h"
 #include "platform/store/MemoryStore.h"
 #include "state/a_cloudSave.h"
 #include "state/gmDat.h"
@@ -193,7 +199,7 @@ TEST_F(SaveTool, RefusedImportsLeaveTheSaveUntouched) {
     EXPECT_FALSE(fs::exists(file("fresh")));
 }
 
-TEST_F(SaveTool, CheckReportsARecoveredSave) {
+TEST_F(SaveTool, CheckReportsADamagedSaveAndLeavesItInPlace) {
     writeBytes(file("in.bin"), playedPayload());
     ASSERT_EQ(save("import " + quoted(file("in.bin").string()) + " " + dirArg()).rc, 0);
     ASSERT_TRUE(fs::exists(data() / "prefs.prev.dat"));
@@ -201,8 +207,89 @@ TEST_F(SaveTool, CheckReportsARecoveredSave) {
     const ToolRun r = save("check " + dirArg());
     EXPECT_EQ(r.rc, 1) << r.out;
     EXPECT_NE(r.out.find("loaded: the previous generation"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("set aside: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("damaged: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("problems found"), std::string::npos) << r.out;
+    EXPECT_EQ(slurp(data() / "prefs.dat"), "garbage") << "check moves nothing";
+}
+
+TEST_F(SaveTool, CheckCallsACrashTheLoaderRepairsRecoveredAndChangesNothing) {
+    writeBytes(file("in.bin"), playedPayload());
+    ASSERT_EQ(save("import " + quoted(file("in.bin").string()) + " " + dirArg()).rc, 0);
+    // A save cut between its renames: no current file, the previous generation, a temporary.
+    fs::remove(data() / "prefs.dat");
+    std::ofstream(data() / "prefs.tmp.999.1") << "half a save";
+    const auto before = snapshot(data().string());
+    const ToolRun r = save("check " + dirArg());
+    EXPECT_EQ(r.rc, 0) << r.out;
+    EXPECT_NE(r.out.find("loaded: the previous generation"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("recovered: prefs.tmp.999.1"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("recovered: the current file is missing"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.substr(r.out.rfind('\n', r.out.size() - 2) + 1), "recovered\n") << r.out;
+    EXPECT_EQ(save("show " + dirArg()).rc, 0);
+    EXPECT_EQ(snapshot(data().string()), before);
+}
+
+TEST_F(SaveTool, ASaveThatCannotBeReadIsNeitherShownNorChanged) {
+    writeBytes(file("in.bin"), playedPayload());
+    ASSERT_EQ(save("import " + quoted(file("in.bin").string()) + " " + dirArg()).rc, 0);
+    // Not the player's: as root, the tool runs as nobody on root's 0700 folder.
+    std::string env;
+    if (::getuid() == 0) {
+        if (std::system("command -v setpriv >/dev/null") != 0)
+            GTEST_SKIP() << "running as root without setpriv to drop to another user";
+        env = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    } else {
+        fs::permissions(data() / "prefs.dat", fs::perms::none);
+    }
+    const auto before = snapshot(data().string());
+    for (const char* verb : {"show", "check"}) {
+        const ToolRun r = save(std::string(verb) + " " + dirArg(), env);
+        EXPECT_EQ(r.rc, 1) << verb;
+        EXPECT_NE((r.out + r.err).find("cannot be read"), std::string::npos) << r.out << r.err;
+        EXPECT_NE((r.out + r.err).find("Permission denied"), std::string::npos) << r.out << r.err;
+    }
+    const ToolRun imp = save("import " + quoted(file("in.bin").string()) + " " + dirArg(), env);
+    EXPECT_EQ(imp.rc, 1);
+    EXPECT_EQ(snapshot(data().string()), before);
+}
+
+TEST_F(SaveTool, BesideARunningGameReadingWorksAndImportRefuses) {
+    writeBytes(file("in.bin"), playedPayload());
+    ASSERT_EQ(save("import " + quoted(file("in.bin").string()) + " " + dirArg()).rc, 0);
+    FileStore game(data().string(), true);  // the game's hold on its folder
+    ASSERT_EQ(game.lock(), FileStore::Lock::Held);
+    const auto before = snapshot(data().string());
+    EXPECT_EQ(save("show " + dirArg()).rc, 0);
+    EXPECT_EQ(save("check " + dirArg()).rc, 0);
+    EXPECT_EQ(save("export " + quoted(file("out.bin").string()) + " " + dirArg()).rc, 0);
+    const ToolRun imp = save("import " + quoted(file("in.bin").string()) + " " + dirArg());
+    EXPECT_EQ(imp.rc, 1);
+    EXPECT_NE(imp.err.find("in use by another running copy"), std::string::npos) << imp.err;
+    EXPECT_NE(imp.err.find("not changed"), std::string::npos) << imp.err;
+    EXPECT_EQ(snapshot(data().string()), before);
+}
+
+TEST_F(SaveTool, ExportRefusesTheStoresOwnFilesAndWritesThePlayersAlone) {
+    writeBytes(file("in.bin"), playedPayload());
+    ASSERT_EQ(save("import " + quoted(file("in.bin").string()) + " " + dirArg()).rc, 0);
+    fs::create_symlink(data() / "prefs.dat", file("link.bin"));
+    fs::create_hard_link(data() / "prefs.prev.dat", file("hard.bin"));
+    const auto before = snapshot(data().string());
+    for (const fs::path& target :
+         {data() / "prefs.dat", data() / "prefs.prev.dat", data() / "prefs.lock",
+          data() / "prefs.tmp.1.1", data() / "." / "prefs.dat", file("link.bin"),
+          file("hard.bin")}) {
+        const ToolRun r = save("export " + quoted(target.string()) + " " + dirArg());
+        EXPECT_EQ(r.rc, 1) << target;
+        EXPECT_NE(r.err.find("own files"), std::string::npos) << target << ": " << r.err;
+    }
+    EXPECT_EQ(snapshot(data().string()), before);
+    const mode_t old = ::umask(0);
+    const ToolRun r = save("export " + quoted(file("out.bin").string()) + " " + dirArg());
+    ::umask(old);
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_EQ(fs::status(file("out.bin")).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
 }
 
 TEST_F(SaveTool, CheckNamesValuesNoPlayCanProduce) {

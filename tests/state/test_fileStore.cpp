@@ -50,7 +50,9 @@ TEST(FileStoreTest, WritesReachTheFileOnlyAtFlushAndThePreviousGenerationIsKept)
         s.setFloat("f", 0.25f);
         s.setString("s", "x y");
     }
-    EXPECT_FALSE(fs::exists(sub)) << "nothing touches the disk before a flush";
+    // A writer holds the folder's lock from the start; the save itself waits for a flush.
+    EXPECT_EQ(std::distance(fs::directory_iterator(sub), fs::directory_iterator()), 1);
+    EXPECT_TRUE(fs::exists(sub + "/" + FileStore::LOCK_NAME));
     {
         FileStore s(sub, true);
         EXPECT_FALSE(s.hasKey("a"));

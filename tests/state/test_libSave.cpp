@@ -20,7 +20,7 @@ TEST_F(LibSaveTest, FirstRunCreatesMarkerAndIdThenSecondStartKeepsThem) {
     for (int t = 0; t < 4; ++t)
         EXPECT_EQ(libSave::timeSpanGet(t), 0) << "stamp " << t << " should be the start time";
     EXPECT_EQ(store_.getInt("data_init"), 1);
-    EXPECT_EQ(store_.flushes, 1);
+    EXPECT_EQ(store_.flushes, 0) << "the caller flushes once, after its defaults";
     const std::string id = libSave::getMyID();
     EXPECT_TRUE(std::regex_match(
         id, std::regex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}")))
@@ -29,7 +29,7 @@ TEST_F(LibSaveTest, FirstRunCreatesMarkerAndIdThenSecondStartKeepsThem) {
     clock_.advance(5 * kTicksPerSecond);
     EXPECT_EQ(libSave::dataInit(2048, 4), 0);
     EXPECT_EQ(libSave::getMyID(), id);
-    EXPECT_EQ(store_.flushes, 1);
+    EXPECT_EQ(store_.flushes, 0);
 }
 
 TEST_F(LibSaveTest, InstallIdsDiffer) {
@@ -67,7 +67,8 @@ TEST_F(LibSaveTest, SlotSurvivesRestartOnlyAfterFlush) {
     {
         FileStore fs(dir.path(), true);
         libSave::setStore(&fs);
-        libSave::dataInit(2048, 4);  // the first run flushes
+        libSave::dataInit(2048, 4);
+        libSave::simpleDataSave();  // as the first start does, once its defaults are in
         libSave::otherdSet(499, 3001);
     }
     {
@@ -164,7 +165,7 @@ TEST_F(LibSaveTest, DataSaveWritesEverythingAndDataDeleteErasesEverything) {
     store_.deleteAll();
     libSave::dataSave();
     EXPECT_EQ(store_.values().size(), 2048u + 4u);
-    EXPECT_EQ(store_.flushes, 2);
+    EXPECT_EQ(store_.flushes, 1);
     libSave::dataDelete();
     EXPECT_TRUE(store_.values().empty());
 }

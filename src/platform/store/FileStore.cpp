@@ -1,7 +1,8 @@
-// FileStore: load with recovery, crash-safe flush with one previous generation.
+// FileStore: the folder's lock, load with recovery, crash-safe flush with one previous
+// generation.
 #include "platform/store/FileStore.h"
 
-#include <fcntl.h>
+#include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,113 +10,32 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
+#include <filesystem>
 
 #include "platform/store/PrefFile.h"
+#include "platform/store/StoreIo.h"
 
 namespace velandra {
 
 namespace {
 
-// Far beyond any real save (a full one is about 60 KB); larger is not ours and is not read.
-constexpr off_t kMaxFileBytes = 64 * 1024 * 1024;
+using storeio::FileState;
 
-// "<what> (<reason of the last system call>)", built by appending (no literal + temporary).
-std::string failure(std::string what) {
-    what += " (";
-    what += std::strerror(errno);
-    what += ')';
-    return what;
+bool isTempName(const std::string& name) {
+    const std::string temp = FileStore::TEMP_NAME;
+    return name == temp || name.rfind(temp + ".", 0) == 0;
 }
 
-enum class FileState { Missing, Sound, Bad };
-
-struct ReadResult {
-    FileState state = FileState::Missing;
-    std::string problem;  // for Bad
-};
-
-ReadResult readPrefs(const std::string& path, PrefMap& out) {
-    out.clear();
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
-        return errno == ENOENT ? ReadResult{}
-                               : ReadResult{FileState::Bad, failure("cannot be examined")};
-    if (!S_ISREG(st.st_mode)) return {FileState::Bad, "is not a regular file"};
-    if (st.st_size > kMaxFileBytes) return {FileState::Bad, "is far too large to be a save"};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {FileState::Bad, failure("cannot be opened")};
-    std::string bytes;
-    bytes.resize(size_t(st.st_size));
-    size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        got += size_t(n);
+// The names in folder that belong to the store: its two generations, the lock and temporaries.
+std::vector<std::string> ownNames(const std::string& folder) {
+    std::vector<std::string> names = {FileStore::CURRENT_NAME, FileStore::PREVIOUS_NAME,
+                                      FileStore::LOCK_NAME};
+    if (DIR* d = ::opendir(folder.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (isTempName(e->d_name)) names.emplace_back(e->d_name);
+        ::closedir(d);
     }
-    ::close(fd);
-    bytes.resize(got);
-    const PrefFile::ParseResult r = PrefFile::parse(bytes, out);
-    if (r.ok()) return {FileState::Sound, ""};
-    std::string problem = std::string("is ") + PrefFile::describe(r.error);
-    if (!r.detail.empty()) problem += " (" + r.detail + ")";
-    return {FileState::Bad, problem};
-}
-
-bool writeAll(int fd, const std::string& data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += size_t(n);
-    }
-    return true;
-}
-
-bool syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-bool makeFolders(const std::string& folder) {
-    std::string partial;
-    size_t pos = 0;
-    while (pos != std::string::npos) {
-        pos = folder.find('/', pos + 1);
-        partial = folder.substr(0, pos);
-        if (partial.empty()) continue;
-        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
-    }
-    struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-bool exists(const std::string& path) {
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0;
-}
-
-// Renames a bad file to "<path>.bad-YYYYmmdd-HHMMSS" (with a counter if taken); empty on failure.
-std::string setAside(const std::string& path) {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    ::gmtime_r(&now, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
-    const std::string base = path + ".bad-" + stamp;
-    for (int i = 0; i < 1000; ++i) {
-        const std::string target = i == 0 ? base : base + "-" + std::to_string(i);
-        if (exists(target)) continue;
-        if (::rename(path.c_str(), target.c_str()) == 0) return target;
-        return "";
-    }
-    return "";
+    return names;
 }
 
 }  // namespace
@@ -141,17 +61,78 @@ std::string FileStore::defaultFolder() {
     return folder;
 }
 
-FileStore::FileStore(std::string folder, bool quiet)
-    : folder_(folder.empty() ? defaultFolder() : std::move(folder)) {
+FileStore::FileStore(std::string folder, bool quiet, Access access)
+    : folder_(folder.empty() ? defaultFolder() : std::move(folder)), access_(access) {
     while (folder_.size() > 1 && folder_.back() == '/')
         folder_.pop_back();
+    if (access_ == Access::Write) takeLock();
     load();
     if (!quiet && !report_.message.empty())
         std::fprintf(stderr, "velandra: %s\n", report_.message.c_str());
 }
 
+FileStore::~FileStore() {
+    if (lockFd_ >= 0) ::close(lockFd_);
+}
+
 std::string FileStore::path(const char* name) const {
     return folder_ + "/" + name;
+}
+
+void FileStore::takeLock() {
+    const std::string lockPath = path(LOCK_NAME);
+    if (!storeio::makeFolders(folder_)) {
+        lock_ = Lock::Failed;
+        lockReason_ = storeio::reason();
+        lockError_ = storeio::failure("saving is not possible: the folder " + folder_ +
+                                      " cannot be created");
+        return;
+    }
+    lockFd_ = storeio::lockFile(lockPath);
+    if (lockFd_ >= 0) {
+        lock_ = Lock::Held;
+        return;
+    }
+    if (errno == EWOULDBLOCK) {
+        lock_ = Lock::InUse;
+        lockReason_ = "the save is in use by another running copy of the game";
+        lockError_ = "The save in " + folder_ +
+                     " is in use by another running copy of the game (it holds " + lockPath +
+                     "). Close that copy first; two copies on one save would overwrite each "
+                     "other's progress.";
+        return;
+    }
+    lock_ = Lock::Failed;
+    lockReason_ = storeio::reason();
+    lockError_ =
+        storeio::failure("saving is not possible: the lock file " + lockPath + " cannot be made");
+}
+
+std::string FileStore::refusal() const {
+    if (lock_ == Lock::InUse) return lockError_;
+    if (!report_.unreadable.empty()) return report_.message;
+    return "";
+}
+
+void FileStore::clearTemporaries(bool remove) {
+    DIR* d = ::opendir(folder_.c_str());
+    if (!d) return;
+    std::vector<std::string> temps;
+    while (const dirent* e = ::readdir(d))
+        if (isTempName(e->d_name)) temps.emplace_back(e->d_name);
+    ::closedir(d);
+    for (const std::string& name : temps) {
+        // Only the lock holder writes temporaries, so while we hold it every one is a flush
+        // that never finished. Without the lock one may be a flush under way: it is left.
+        if (remove && ::unlink(path(name.c_str()).c_str()) == 0)
+            report_.recovered.push_back(name +
+                                        " was left by a save that did not finish; it was "
+                                        "removed and the last finished save is used");
+        else
+            report_.recovered.push_back(name +
+                                        " is a save that has not finished (cut short, or "
+                                        "under way); it is not read");
+    }
 }
 
 void FileStore::load() {
@@ -159,51 +140,94 @@ void FileStore::load() {
     report_.folder = folder_;
     report_.currentPath = path(CURRENT_NAME);
     report_.previousPath = path(PREVIOUS_NAME);
-    // A temporary file is only ever a flush that did not finish.
-    ::unlink(path(TEMP_NAME).c_str());
+    // Files are moved or removed only by the folder's writer.
+    const bool writer = lock_ == Lock::Held;
+    clearTemporaries(writer);
 
     std::vector<std::string> problems;
-    auto quarantine = [&](const std::string& p, const std::string& problem) {
-        const std::string moved = setAside(p);
+    auto damaged = [&](const std::string& p, const std::string& problem) {
+        report_.damaged.push_back(p + " " + problem);
+        if (!writer) {
+            problems.push_back(p + " " + problem);
+            return;
+        }
+        const std::string moved = storeio::setAside(p);
         if (moved.empty()) {
             report_.readOnly = true;
-            problems.push_back(p + " " + problem + failure(" and could not be moved aside"));
+            problems.push_back(p + " " + problem +
+                               storeio::failure(" and could not be moved aside"));
         } else {
             report_.setAside.push_back(problem + ": " + p + " -> " + moved);
             problems.push_back(p + " " + problem + "; it was moved to " + moved);
         }
     };
+    auto unreadable = [&](const std::string& p, const storeio::ReadResult& r) {
+        report_.unreadable = p + " " + r.problem;
+        unreadableReason_ = r.reason;
+        values_.clear();
+        report_.source = LoadReport::Source::Fresh;
+    };
 
     PrefMap cur;
-    const ReadResult rc = readPrefs(report_.currentPath, cur);
+    const storeio::ReadResult rc = storeio::readPrefs(report_.currentPath, cur);
     if (rc.state == FileState::Sound) {
         values_ = std::move(cur);
         report_.source = LoadReport::Source::Current;
         return;
     }
-    if (rc.state == FileState::Bad) quarantine(report_.currentPath, rc.problem);
+    if (rc.state == FileState::Unreadable) {
+        unreadable(report_.currentPath, rc);
+        composeMessage(problems);
+        return;
+    }
+    if (rc.state == FileState::Damaged) damaged(report_.currentPath, rc.problem);
 
     PrefMap prev;
-    const ReadResult rp = readPrefs(report_.previousPath, prev);
+    const storeio::ReadResult rp = storeio::readPrefs(report_.previousPath, prev);
     if (rp.state == FileState::Sound) {
         values_ = std::move(prev);
         report_.source = LoadReport::Source::Previous;
-    } else if (rp.state == FileState::Bad) {
-        quarantine(report_.previousPath, rp.problem);
+        if (rc.state == FileState::Missing)
+            report_.recovered.push_back(
+                "the current file is missing, as when a save is cut between its two renames; "
+                "the previous generation holds the last finished save");
+    } else if (rp.state == FileState::Unreadable) {
+        unreadable(report_.previousPath, rp);
+    } else if (rp.state == FileState::Damaged) {
+        damaged(report_.previousPath, rp.problem);
     }
-    if (problems.empty())
-        return;  // a fresh start, or a flush cut between its two renames: nothing was lost
+    composeMessage(problems);
+}
 
-    std::string msg = "The save file ";
-    for (size_t i = 0; i < problems.size(); ++i)
-        msg += (i ? "; and the backup " : "") + problems[i];
-    if (report_.source == LoadReport::Source::Previous)
-        msg += ". The previous save was loaded instead; the most recent progress may be missing.";
-    else
-        msg += ". No sound save was left, so a new game starts.";
+void FileStore::composeMessage(const std::vector<std::string>& problems) {
+    std::string msg;
+    if (!problems.empty()) {
+        msg = "The save file ";
+        for (size_t i = 0; i < problems.size(); ++i)
+            msg += (i ? "; and the backup " : "") + problems[i];
+        msg += '.';
+        if (lock_ != Lock::Held)
+            msg += " It was left in place; the game sets it aside at its next start.";
+    }
+    if (!report_.unreadable.empty()) {
+        if (!msg.empty()) msg += ' ';
+        msg += "The save in " + folder_ + " cannot be read: " + report_.unreadable +
+               ". Nothing was changed, and no new game is started over it; make the file "
+               "readable (or free what the system ran out of) and start again.";
+    } else if (report_.source == LoadReport::Source::Previous && !problems.empty()) {
+        msg += " The previous save was loaded instead; the most recent progress may be missing.";
+    } else if (!problems.empty()) {
+        msg += " No sound save was left, so a new game starts.";
+    }
     if (report_.readOnly)
         msg += " Saving is disabled until the file is moved away, so that it is not overwritten.";
     report_.message = msg;
+}
+
+bool FileStore::fail(std::string error, std::string reason) {
+    lastError_ = std::move(error);
+    lastReason_ = std::move(reason);
+    return false;
 }
 
 void FileStore::setInt(const std::string& key, int value) {
@@ -232,50 +256,68 @@ void FileStore::deleteAll() {
 }
 
 bool FileStore::flush() {
-    if (report_.readOnly) {
-        lastError_ = "saving is disabled: a damaged save could not be moved aside in " + folder_;
-        return false;
-    }
+    if (access_ == Access::Inspect)
+        return fail("the save in " + folder_ + " was opened for reading only",
+                    "opened for reading only");
+    if (lock_ != Lock::Held) return fail(lockError_, lockReason_);
+    if (!report_.unreadable.empty())
+        return fail("saving is disabled: " + report_.unreadable, unreadableReason_);
+    if (report_.readOnly)
+        return fail("saving is disabled: a damaged save could not be moved aside in " + folder_,
+                    "a damaged save could not be moved aside");
     const std::string cur = path(CURRENT_NAME);
-    if (!dirty_ && exists(cur)) {
+    if (!dirty_ && storeio::exists(cur)) {
         lastError_.clear();
+        lastReason_.clear();
         return true;
     }
-    if (!makeFolders(folder_)) {
-        lastError_ = failure("cannot create the folder " + folder_);
-        return false;
-    }
-    const std::string tmp = path(TEMP_NAME);
-    const std::string data = PrefFile::serialize(values_);
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        lastError_ = failure("cannot write " + tmp);
-        return false;
-    }
-    const bool written = writeAll(fd, data) && ::fsync(fd) == 0;
-    const int writeErr = errno;
-    ::close(fd);
-    if (!written) {
+    if (!storeio::makeFolders(folder_))
+        return fail(storeio::failure("cannot create the folder " + folder_), storeio::reason());
+    // Unique to this writer and this flush, so no two writers ever share a temporary file.
+    const std::string tmp =
+        path(TEMP_NAME) + "." + std::to_string(::getpid()) + "." + std::to_string(++tempCount_);
+    std::string why;
+    if (!storeio::writeNewFile(tmp, PrefFile::serialize(values_), why))
+        return fail(storeio::failure(why + " " + tmp), storeio::reason());
+    auto undo = [&](const std::string& what) {
+        const std::string error = storeio::failure(what), reason = storeio::reason();
         ::unlink(tmp.c_str());
-        errno = writeErr;
-        lastError_ = failure("cannot write " + tmp);
-        return false;
-    }
+        return fail(error, reason);
+    };
     // The current file becomes the previous generation; at every instant one complete file
     // (current, or previous while the two renames run) holds the last finished flush.
-    if (exists(cur) && ::rename(cur.c_str(), path(PREVIOUS_NAME).c_str()) != 0) {
-        lastError_ = failure("cannot keep the previous save in " + folder_);
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (::rename(tmp.c_str(), cur.c_str()) != 0) {
-        lastError_ = failure("cannot replace " + cur);
-        return false;
-    }
-    syncFolder(folder_);
+    if (storeio::exists(cur) &&
+        !storeio::renameStep(StoreOp::KeepPrevious, cur, path(PREVIOUS_NAME)))
+        return undo("cannot keep the previous save in " + folder_);
+    if (!storeio::renameStep(StoreOp::Replace, tmp, cur)) return undo("cannot replace " + cur);
+    storeio::syncFolder(folder_);
     dirty_ = false;
     lastError_.clear();
+    lastReason_.clear();
     return true;
+}
+
+bool FileStore::ownsPath(const std::string& target) const {
+    namespace fs = std::filesystem;
+    std::error_code e1, e2;
+    const fs::path t = fs::weakly_canonical(target, e1);
+    const fs::path f = fs::weakly_canonical(folder_, e2);
+    const std::vector<std::string> names = ownNames(folder_);
+    if (!e1 && !e2 && t.parent_path() == f) {
+        const std::string name = t.filename().string();
+        if (isTempName(name)) return true;
+        for (const std::string& own : names)
+            if (name == own) return true;
+    }
+    struct stat ts {};
+    if (::stat(target.c_str(), &ts) != 0) return false;
+    for (const std::string& own : names) {
+        struct stat os {};
+        if (::stat(path(own.c_str()).c_str(), &os) == 0 && os.st_dev == ts.st_dev &&
+            os.st_ino == ts.st_ino)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace velandra

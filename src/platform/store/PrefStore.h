@@ -20,6 +20,10 @@ public:
     virtual void deleteAll() = 0;
     // Makes every write so far durable. False when the disk refused (the memory copy stays).
     virtual bool flush() = 0;
+    // After a failed flush: what went wrong in full (paths included), and the short reason
+    // for the player ("No space left on device"). Empty when nothing is known.
+    virtual std::string flushError() const { return ""; }
+    virtual std::string flushReason() const { return ""; }
 };
 
 }  // namespace velandra
