@@ -59,11 +59,9 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
     setMixer(platform_.mixer);
 
     engine_.addHook(FramePhase::Input, [](const FrameTime&) { input().beginFrame(); });
-    // The game's own delayed calls run on real time at the end of the frame.
-    engine_.addHook(FramePhase::Late, [](const FrameTime& t) {
-        libGame::setFrameTime(t.unscaledDt);
-        libGame::waitAdvance(t.unscaledDt);
-    });
+    // getfps() reports the real step of the frame that just ran.
+    engine_.addHook(FramePhase::Late,
+                    [](const FrameTime& t) { libGame::setFrameTime(t.unscaledDt); });
 }
 
 Game::~Game() {
