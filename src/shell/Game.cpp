@@ -12,6 +12,7 @@
 #include "platform/services/LocalGameService.h"
 #include "platform/services/Settings.h"
 #include "platform/store/FileStore.h"
+#include "services/ServiceReports.h"
 #include "shell/GameContent.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
@@ -50,6 +51,7 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
 
     libSave::setStore(store_);
     libSave::setClock(platform_.clock);
+    setReportSink(&serviceReports());
     libGame::setRng(&rng_);
     libGame::o_srand(int64_t(options_.seed));
     libGame::setNetworkOk(options_.network);
@@ -77,6 +79,7 @@ Game::~Game() {
     setMixer(nullptr);
     libSave::setStore(nullptr);
     libSave::setClock(nullptr);
+    setReportSink(nullptr);
     libGame::setRng(nullptr);
     libGame::resetGmdisp();
 }

@@ -177,7 +177,7 @@ public:
     // The clip name of an effect (a random variant for i_touch / i_make); empty when out of range.
     static const char* seClip(GMSE se);
 
-    // Leaderboard and analytics reports; defined with the services that carry them.
+    // Leaderboard and analytics reports, handed to the report sink (state/ReportSink.h).
     static void leaderboardSend(int kind, int num);
     static void mng_highlow_leaderboad(int winc, bool win10);
     static void analytics_PackOpen(int pack_no);
