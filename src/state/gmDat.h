@@ -103,6 +103,11 @@ public:
     // Digits per slot of the digit-packed ranges.
     static constexpr int PACK_DIGITS = 9;
 
+    // Pack codes the transient state starts from: the first pack and "all cards" (cardInfo's
+    // GCPACK::P83 and GCPACK::MAX; the card rules check that they agree).
+    static constexpr int PACK_FIRST = 0;
+    static constexpr int PACK_ALL = 19;
+
     // Purchase result capacity.
     static constexpr int GET_CARD_MAX = 100;
     static constexpr int GET_AMARI_MAX = 6;
@@ -127,6 +132,8 @@ public:
     static bool reward_alt_flg;
     static int a_count_chk;
 
+    // init, dataInit and stormMaxUpd read or reset the card collection, so they are defined with
+    // the card rules (cards/gmDatCollection.cpp), which build on these slots; so are the reports.
     // Start-up: load or create the save, set the language, run the migration.
     static void init();
     // First-run defaults.
