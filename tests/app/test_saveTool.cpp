@@ -12,7 +12,7 @@
 #include "cards/achieveDat.h"
 #include "cards/cardInfo.h"
 #include "platform/store/MemoryStore.h"
-#include "state/a_cloudSave.h"
+#include "services/a_cloudSave.h"
 #include "state/gmDat.h"
 #include "state/libSave.h"
 
