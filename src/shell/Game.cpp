@@ -12,6 +12,7 @@
 #include "platform/services/LocalGameService.h"
 #include "platform/services/Settings.h"
 #include "platform/store/FileStore.h"
+#include "screens/registerScreens.h"
 #include "services/ServiceReports.h"
 #include "shell/GameContent.h"
 #include "shell/libSingle.h"
@@ -48,6 +49,7 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
         setGameService(gameService_.get());
     }
     registerGameContent(engine_.content());
+    registerScreens(engine_.content().registry());
 
     libSave::setStore(store_);
     libSave::setClock(platform_.clock);

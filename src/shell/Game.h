@@ -13,6 +13,7 @@
 #include "platform/tween/EngineTweens.h"
 #include "shell/GameOptions.h"
 #include "shell/canvasField.h"
+#include "toolkit/ListSceneName.h"
 
 namespace velandra {
 
@@ -35,7 +36,7 @@ struct GamePlatform {
 
 class Game {
 public:
-    static constexpr const char* SPLASH_SCENE = "ccSplash";
+    static constexpr const char* SPLASH_SCENE = ListSceneName::ccSplash;
     // The screen name while the splash scene is up, before the first state is reached.
     static constexpr const char* SPLASH_NAME = "SPLASH";
 

@@ -1,9 +1,7 @@
-// GameContent: the component and controller names of the content.
+// GameContent: the shell's component names of the content.
 #include "shell/GameContent.h"
 
 #include "platform/core/Content.h"
-#include "screens/main/ccManagerMain.h"
-#include "screens/minigame/ccMinigMenu.h"
 #include "shell/AdVideos.h"
 #include "shell/AnimEvent.h"
 #include "shell/Obj_endact.h"
@@ -19,8 +17,6 @@ void registerGameContent(Content& content) {
     ContentRegistry& registry = content.registry();
     registerTemplateInclude(content);
     registry.registerBehaviour<ccManagerSplash>("ccManagerSplash");
-    registry.registerBehaviour<ccManagerMain>("ccManagerMain");
-    registry.registerBehaviour<ccMinigMenu>("ccMinigMenu");
     registry.registerBehaviour<Obj_enddel>("Obj_enddel");
     registry.registerBehaviour<AnimEvent>("AnimEvent");
     registry.registerBehaviour<cameraDat>("cameraDat");

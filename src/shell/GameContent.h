@@ -1,5 +1,6 @@
-// GameContent: registers every game component and screen controller that content files may
-// name, so that the game, the tests and the tools load content the same way.
+// GameContent: registers the shell's components that content files may name (the splash
+// controller, fades, templates, ad stand-ins, card pictures), so that the game, the tests and
+// the tools load content the same way. The screens register themselves (screens/registerScreens).
 #pragma once
 
 namespace velandra {

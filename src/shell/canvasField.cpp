@@ -13,6 +13,9 @@
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
 #include "toolkit/Data_card_material.h"
+#include "toolkit/ListAudio.h"
+#include "toolkit/ListResFile.h"
+#include "toolkit/ListSceneName.h"
 
 namespace velandra {
 
@@ -27,21 +30,21 @@ struct StateRow {
 };
 
 constexpr StateRow kStates[] = {
-    {GSTATE::MAINMENU, "MAINMENU", "ccMainMenu"},
-    {GSTATE::GET_PACKSELE, "GET_PACKSELE", "ccGet1_BuySele"},
-    {GSTATE::GET_CARDPIC, "GET_CARDPIC", "ccGet2_CardGet"},
-    {GSTATE::GET_RESULT, "GET_RESULT", "ccGet3_BuyResult"},
-    {GSTATE::GET_MOVPACK, "GET_MOVPACK", "ccGet6_Reward"},
-    {GSTATE::GET_EXCHANGE, "GET_EXCHANGE", "ccGet4_Exchange"},
-    {GSTATE::GET_NEWPACK, "GET_NEWPACK", "ccGet5_Newpack"},
-    {GSTATE::LIST_PACKSELE, "LIST_PACKSELE", "ccList1_PackSele"},
-    {GSTATE::LIST_PACKCARD, "LIST_PACKCARD", "ccList2_PackCard"},
-    {GSTATE::LIST_CARDONLY, "LIST_CARDONLY", "ccList3_CardOnly"},
-    {GSTATE::ACHIEVE, "ACHIEVE", "ccAchieve"},
-    {GSTATE::IMAGELITE, "IMAGELITE", "ccStone"},
-    {GSTATE::OPTION, "OPTION", "ccOption"},
-    {GSTATE::MNG_MENU, "MNG_MENU", "ccMinigMenu"},
-    {GSTATE::MNG_HIGHLOW, "MNG_HIGHLOW", "ccMinigHighlow"},
+    {GSTATE::MAINMENU, "MAINMENU", ListSceneName::ccMainMenu},
+    {GSTATE::GET_PACKSELE, "GET_PACKSELE", ListSceneName::ccGet1_BuySele},
+    {GSTATE::GET_CARDPIC, "GET_CARDPIC", ListSceneName::ccGet2_CardGet},
+    {GSTATE::GET_RESULT, "GET_RESULT", ListSceneName::ccGet3_BuyResult},
+    {GSTATE::GET_MOVPACK, "GET_MOVPACK", ListSceneName::ccGet6_Reward},
+    {GSTATE::GET_EXCHANGE, "GET_EXCHANGE", ListSceneName::ccGet4_Exchange},
+    {GSTATE::GET_NEWPACK, "GET_NEWPACK", ListSceneName::ccGet5_Newpack},
+    {GSTATE::LIST_PACKSELE, "LIST_PACKSELE", ListSceneName::ccList1_PackSele},
+    {GSTATE::LIST_PACKCARD, "LIST_PACKCARD", ListSceneName::ccList2_PackCard},
+    {GSTATE::LIST_CARDONLY, "LIST_CARDONLY", ListSceneName::ccList3_CardOnly},
+    {GSTATE::ACHIEVE, "ACHIEVE", ListSceneName::ccAchieve},
+    {GSTATE::IMAGELITE, "IMAGELITE", ListSceneName::ccStone},
+    {GSTATE::OPTION, "OPTION", ListSceneName::ccOption},
+    {GSTATE::MNG_MENU, "MNG_MENU", ListSceneName::ccMinigMenu},
+    {GSTATE::MNG_HIGHLOW, "MNG_HIGHLOW", ListSceneName::ccMinigHighlow},
 };
 
 const StateRow* rowOf(GSTATE st) {
@@ -73,9 +76,9 @@ bool canvasField::stateFromName(std::string_view name, GSTATE& out) {
 }
 
 const char* canvasField::bgmOf(GSTATE st) {
-    if (st == GSTATE::GET_CARDPIC) return "bgm_packopen";
-    if (st == GSTATE::MNG_HIGHLOW) return "bgm_minigame";
-    return "bgm_menu";
+    if (st == GSTATE::GET_CARDPIC) return ListAudio::BGM_BGM_PACKOPEN;
+    if (st == GSTATE::MNG_HIGHLOW) return ListAudio::BGM_BGM_MINIGAME;
+    return ListAudio::BGM_BGM_MENU;
 }
 
 void canvasField::start() {
@@ -88,7 +91,7 @@ Object* canvasField::loadScriptSet() {
     World* w = world();
     Engine* engine = w ? w->engine() : nullptr;
     if (!engine) return nullptr;
-    Object* set = engine->content().instantiate(*w, "Prefabs/app_script_set", object());
+    Object* set = engine->content().instantiate(*w, ListResFile::TEMPLATE_APP_SCRIPT_SET, object());
     if (set) set->setName(OBJ_APP_SCP_SET);
     return set;
 }
@@ -107,7 +110,8 @@ void canvasField::PushStart() {
     canvas->receivesTouches = true;
     nowCanvas_ = display->id();
 
-    if (Object* cover = engine->content().instantiate(*w, "Prefabs/displayfade_simple", display)) {
+    if (Object* cover =
+            engine->content().instantiate(*w, ListResFile::TEMPLATE_DISPLAYFADE_SIMPLE, display)) {
         cover->setName(OBJ_FADE_BG);
         if (!cover->get<OpacityGroup>()) cover->add<OpacityGroup>();
         cover->setActive(false);

@@ -1,18 +1,20 @@
 // ccAllManager: screen start with the header, the money counter and the button protocol.
 #include "shell/ccAllManager.h"
 
-#include <string>
-
 #include "platform/core/Visuals.h"
 #include "platform/core/World.h"
 #include "shell/Obj_endact.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
+#include "toolkit/ListAnimParam.h"
+#include "toolkit/ListAnimTag.h"
+#include "toolkit/ListObjCommon.h"
 #include "toolkit/ListResFile.h"
 #include "toolkit/ListSA.h"
 #include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
 #include "toolkit/libSprite.h"
+#include "toolkit/libTouch.h"
 #include "toolkit/picData.h"
 
 namespace velandra {
@@ -21,9 +23,17 @@ namespace {
 
 using GSTATE = canvasField::GSTATE;
 
+using Obj = ListObjCommon;
+
 constexpr std::array<const char*, 8> kTitles = {
-    "chapter_main",        "chapter_cardget",   "chapter_result",  "chapter_cardlist",
-    "chapter_achievement", "chapter_imagelite", "chapter_options", "chapter_minigame",
+    Obj::OBJ_CHAPTER_MAIN,     Obj::OBJ_CHAPTER_CARDGET,     Obj::OBJ_CHAPTER_RESULT,
+    Obj::OBJ_CHAPTER_CARDLIST, Obj::OBJ_CHAPTER_ACHIEVEMENT, Obj::OBJ_CHAPTER_IMAGELITE,
+    Obj::OBJ_CHAPTER_OPTIONS,  Obj::OBJ_CHAPTER_MINIGAME,
+};
+// The money counter's places, units first.
+constexpr std::array<const char*, ccAllManager::MONEY_DIGITS> kDigits = {
+    Obj::OBJ_FONT_1, Obj::OBJ_FONT_2, Obj::OBJ_FONT_3, Obj::OBJ_FONT_4,
+    Obj::OBJ_FONT_5, Obj::OBJ_FONT_6, Obj::OBJ_FONT_7, Obj::OBJ_FONT_8,
 };
 
 GMSE soundOf(ccAllManager::BTN_TYPE type) {
@@ -88,12 +98,13 @@ GSTATE ccAllManager::screenState() {
 // --- start and frame ----------------------------------------------------------------------------
 
 void ccAllManager::startEx() {
-    init(OBJ_CANVAS);
+    init(Obj::OBJ_CANVAS);
     spr = std::make_unique<libSprite>(ListResFile::ATLAS_GAMEPARTS, SPRITE_NUM, parentT(), false);
-    Object* header = now_canvas ? now_canvas->findInTree(OBJ_HEADER, true) : nullptr;
+    Object* header =
+        now_canvas ? now_canvas->findInTree(Obj::OBJ_SCENE_COMMON_CHAPTER_MONEY, true) : nullptr;
     if (!header && screenState() == GSTATE::IMAGELITE) {
         if (Object* front = world()->find(OBJ_CANVAS_FRONT))
-            header = front->findInTree(OBJ_HEADER, true);
+            header = front->findInTree(Obj::OBJ_SCENE_COMMON_CHAPTER_MONEY, true);
     }
     if (header) setupHeader(header);
     startCC();
@@ -102,16 +113,16 @@ void ccAllManager::startEx() {
 void ccAllManager::setupHeader(Object* header) {
     picData::setObjPos_StatusU(header);
 
-    if (Object* names = header->findChild(OBJ_CHAPTER_NAMES)) {
-        if (Object* main = names->findChild(OBJ_CHAPTER_MAIN)) main->setActive(false);
+    if (Object* names = header->findChild(Obj::OBJ_CHAPTER_NAMES)) {
+        if (Object* main = names->findChild(Obj::OBJ_CHAPTER_MAIN)) main->setActive(false);
         if (const char* title = titleOf(screenState()))
             if (Object* t = names->findChild(title)) t->setActive(true);
     }
 
-    obj_common_money = header->findChild(OBJ_MONEY);
+    obj_common_money = header->findChild(Obj::OBJ_MONEY);
     if (obj_common_money) {
-        for (int i = 0; i < MONEY_DIGITS; ++i)
-            moneyDigits_[size_t(i)] = obj_common_money->findChild("font_" + std::to_string(i + 1));
+        for (size_t i = 0; i < kDigits.size(); ++i)
+            moneyDigits_[i] = obj_common_money->findChild(kDigits[i]);
     }
     pic_point = gmDat::pmoneyPtNow();
     picUpd_money(pic_point);
@@ -139,9 +150,13 @@ void ccAllManager::picUpd_money(int mn) {
 // --- buttons ------------------------------------------------------------------------------------
 
 void ccAllManager::btnAct(Object* obj, BTN_TYPE type, std::function<void()> end_act) {
+    // No animation would ever reach "exit" to end the press, so the screen would stay blocked.
+    if (!obj) {
+        btnEnd();
+        return;
+    }
     gmDat::sePush(soundOf(type));
-    if (!obj) return;
-    libAnim::setTrigger(obj, ANIM_HIT);
+    libAnim::setTrigger(obj, ListAnimParam::BTN_HIT);
     const bool unblock = type == BTN_TYPE::tap || type == BTN_TYPE::psele;
     // The press may outlive this screen (a button kept across scenes): the completion then
     // finds the controller gone and does nothing.
@@ -156,7 +171,19 @@ void ccAllManager::btnAct(Object* obj, BTN_TYPE type, std::function<void()> end_
         if (unblock) btn_now = -1;
         if (act) act();
     };
-    obj->add<Obj_endact>()->pushAct(std::move(done), false, TAG_EXIT);
+    obj->add<Obj_endact>()->pushAct(std::move(done), false, ListAnimTag::BTN_EXIT);
+}
+
+int ccAllManager::btnTouched(std::span<Object* const> set, std::span<const bool> usable) const {
+    if (!spr || btnActNow() || !libTouch::touchDown(0)) return -1;
+    for (size_t i = 0; i < set.size(); ++i) {
+        Object* btn = set[i];
+        if (!btn || (!usable.empty() && (i >= usable.size() || !usable[i]))) continue;
+        if (!libAnim::chkTag(btn, ListAnimTag::BTN_WAIT)) continue;
+        libSprite::setCollider(btn);
+        if (spr->chkTouchObject(btn, 0)) return int(i);
+    }
+    return -1;
 }
 
 }  // namespace velandra

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "shell/canvasField.h"
 #include "shell/gmManager.h"
@@ -21,17 +22,10 @@ public:
     // ok and back lead to another screen, tap and psele act within this one.
     enum class BTN_TYPE : int { ok = 0, back = 1, tap = 2, psele = 3 };
 
-    static constexpr const char* OBJ_CANVAS = "canvas";
+    // The stone screen keeps its header on a canvas of its own in front of the stones.
     static constexpr const char* OBJ_CANVAS_FRONT = "canvas_front";
-    static constexpr const char* OBJ_HEADER = "scene_common_chapter_money";
-    static constexpr const char* OBJ_CHAPTER_NAMES = "chapter_names";
-    static constexpr const char* OBJ_CHAPTER_MAIN = "chapter_main";
-    static constexpr const char* OBJ_MONEY = "money";
     static constexpr int MONEY_DIGITS = 8;
     static constexpr int SPRITE_NUM = 8;
-    static constexpr const char* ANIM_HIT = "hit";
-    static constexpr const char* TAG_EXIT = "exit";
-    static constexpr const char* TAG_WAIT = "wait";
 
     // The title object of the header for a screen state; nullptr for a state without one.
     static const char* titleOf(canvasField::GSTATE st);
@@ -52,8 +46,18 @@ public:
     bool btnActNow() const { return btn_now >= 0; }
 
     // Plays the type's sound, sets the press trigger on obj and, when its animation reaches
-    // "exit", unblocks the screen for tap and psele and then calls end_act.
+    // "exit", unblocks the screen for tap and psele and then calls end_act. Without obj there
+    // is nothing to press: the press ends at once, silently, and end_act is not called.
     void btnAct(Object* obj, BTN_TYPE type, std::function<void()> end_act = {});
+    // The button of set that touch 0 went down on this frame: the first, in index order, that
+    // is usable (usable[i] when flags are given; a button without a flag is not), whose
+    // animation waits and whose own collider holds the touch. -1 when no touch began, a press
+    // runs or nothing was hit. Every screen finds its presses here. Colliders, not layout
+    // rectangles, because a collider is tested where its object is drawn, through the camera
+    // that draws it, after every transform: buttons in a moving scroll list, turned or scaled
+    // ones, and models in the 3D world alike. A button without a collider of its own gets a
+    // box the size of its layout rectangle when it is first tested.
+    int btnTouched(std::span<Object* const> set, std::span<const bool> usable = {}) const;
     // Draws mn on the counter's eight places, leading zeros included.
     void picUpd_money(int mn);
 

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <set>
+#include <span>
 
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorSystem.h"
@@ -11,13 +14,22 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Visuals.h"
 #include "screens/main/ccManagerMain.h"
+#include "screens/minigame/ccMinigMenu.h"
+#include "screens/registerScreens.h"
 #include "shell/AdVideos.h"
 #include "shell/GameContent.h"
 #include "shell/ccAllManager.h"
 #include "state/gmDat.h"
 #include "toolkit/Data_card_material.h"
+#include "toolkit/ListAnimParam.h"
+#include "toolkit/ListAnimTag.h"
 #include "toolkit/ListAudio.h"
+#include "toolkit/ListObjccMainMenu.h"
+#include "toolkit/ListObjccMinigMenu.h"
+#include "toolkit/ListObjccSplash.h"
+#include "toolkit/ListResFile.h"
 #include "toolkit/ListSA.h"
+#include "toolkit/ListSceneName.h"
 
 namespace velandra::shelltest {
 namespace {
@@ -26,7 +38,10 @@ namespace fs = std::filesystem;
 
 class ContentContract : public ::testing::Test {
 protected:
-    ContentContract() : animators_(engine_) { registerGameContent(engine_.content()); }
+    ContentContract() : animators_(engine_) {
+        registerGameContent(engine_.content());
+        registerScreens(engine_.content().registry());
+    }
 
     static std::vector<std::string> filesIn(const char* folder) {
         std::vector<std::string> names;
@@ -78,29 +93,31 @@ TEST_F(ContentContract, EverySceneAndTemplateLoadsWithKnownSprites) {
 }
 
 TEST_F(ContentContract, TheObjectsTheShellLooksUpExist) {
+    using Obj = ListObjCommon;
     // The header every screen carries, with each title the state machine may show.
     const Object* header = prefab("scene_common_chapter_money");
     ASSERT_TRUE(header);
-    EXPECT_EQ(header->name(), ccAllManager::OBJ_HEADER);
-    const Object* names = header->findChild(ccAllManager::OBJ_CHAPTER_NAMES);
+    EXPECT_EQ(header->name(), Obj::OBJ_SCENE_COMMON_CHAPTER_MONEY);
+    const Object* names = header->findChild(Obj::OBJ_CHAPTER_NAMES);
     ASSERT_TRUE(names);
     for (const char* title : ccAllManager::titleObjects()) {
         const Object* t = names->findChild(title);
         ASSERT_TRUE(t) << title;
-        EXPECT_EQ(t->activeSelf(), std::string(title) == ccAllManager::OBJ_CHAPTER_MAIN) << title;
+        EXPECT_EQ(t->activeSelf(), std::string(title) == Obj::OBJ_CHAPTER_MAIN) << title;
     }
-    const Object* money = header->findChild(ccAllManager::OBJ_MONEY);
+    const Object* money = header->findChild(Obj::OBJ_MONEY);
     ASSERT_TRUE(money);
-    for (int i = 1; i <= ccAllManager::MONEY_DIGITS; ++i) {
-        const Object* d = money->findChild("font_" + std::to_string(i));
-        ASSERT_TRUE(d && d->get<Picture>()) << i;
+    for (const char* digit : {Obj::OBJ_FONT_1, Obj::OBJ_FONT_2, Obj::OBJ_FONT_3, Obj::OBJ_FONT_4,
+                              Obj::OBJ_FONT_5, Obj::OBJ_FONT_6, Obj::OBJ_FONT_7, Obj::OBJ_FONT_8}) {
+        const Object* d = money->findChild(digit);
+        ASSERT_TRUE(d && d->get<Picture>()) << digit;
     }
 
     // The state machine's cover and shared content.
-    const Object* cover = prefab("Prefabs/displayfade_simple");
+    const Object* cover = prefab(ListResFile::TEMPLATE_DISPLAYFADE_SIMPLE);
     ASSERT_TRUE(cover);
     EXPECT_TRUE(cover->get<OpacityGroup>());
-    const Object* set = prefab("Prefabs/app_script_set");
+    const Object* set = prefab(ListResFile::TEMPLATE_APP_SCRIPT_SET);
     ASSERT_TRUE(set);
     const Object* material = set->findChild(canvasField::OBJ_CARD_MATERIAL);
     ASSERT_TRUE(material);
@@ -111,31 +128,85 @@ TEST_F(ContentContract, TheObjectsTheShellLooksUpExist) {
     EXPECT_TRUE(reward->get<RewardVideoB>());
     EXPECT_TRUE(native->get<NativeVideoB>());
 
-    // Every screen scene has its layout root.
-    for (const char* scene : {"ccSplash", "ccMainMenu"}) {
+    // Every scene is a known screen scene with its layout root and a screen controller.
+    std::set<std::string> known;
+    for (const NamedText& n : ListSceneName::screens())
+        known.insert(n.value);
+    for (const std::string& scene : filesIn("scenes")) {
+        SCOPED_TRACE(scene);
+        EXPECT_TRUE(known.count(scene)) << "a scene the name table lacks";
         ASSERT_TRUE(engine_.loadScene(scene));
-        EXPECT_TRUE(engine_.world().find(ccAllManager::OBJ_CANVAS)) << scene;
+        EXPECT_TRUE(engine_.world().find(Obj::OBJ_CANVAS));
+        EXPECT_TRUE(dynamic_cast<ccAllManager*>(engine_.sceneController()));
+    }
+    // And every state's scene is one the name table knows.
+    for (int st = 0; st <= int(canvasField::GSTATE::MNG_HIGHLOW); ++st)
+        EXPECT_TRUE(known.count(canvasField::sceneOf(canvasField::GSTATE(st)))) << st;
+}
+
+// Each scene's object table lists exactly the objects the loaded scene has, so a name the code
+// or a script uses cannot drift from the content unnoticed.
+TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
+    const std::map<std::string, std::span<const NamedText>> tables = {
+        {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
+        {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
+        {ListSceneName::ccSplash, ListObjccSplash::entries()},
+    };
+    for (const std::string& scene : filesIn("scenes")) {
+        SCOPED_TRACE(scene);
+        const auto table = tables.find(scene);
+        ASSERT_NE(table, tables.end()) << "a scene without its object table";
+        std::set<std::string> listed;
+        for (const NamedText& n : table->second)
+            EXPECT_TRUE(listed.insert(n.value).second) << n.value << " listed twice";
+        ASSERT_TRUE(engine_.loadScene(scene));
+        std::set<std::string> present;
+        for (const auto& r : engine_.world().roots())
+            r->walk([&](Object& o) { present.insert(o.name()); }, true);
+        EXPECT_EQ(listed, present);
     }
 }
 
-TEST_F(ContentContract, MenuButtonsCarryTheButtonProtocol) {
-    ASSERT_TRUE(engine_.loadScene("ccMainMenu"));
-    auto* menu = dynamic_cast<ccManagerMain*>(engine_.sceneController());
-    ASSERT_TRUE(menu);
-    ASSERT_EQ(menu->btn_obj_set.size(), size_t(ccManagerMain::BTN_NUM));
-    for (Object* btn : menu->btn_obj_set) {
-        ASSERT_TRUE(btn);
-        SCOPED_TRACE(btn->name());
-        const Animator* a = btn->get<Animator>();
-        ASSERT_TRUE(a && a->controller());
-        EXPECT_TRUE(a->hasParameter(ccAllManager::ANIM_HIT, AnimParamType::Trigger));
-        EXPECT_TRUE(a->hasParameter("off", AnimParamType::Bool));
-        std::set<std::string> tags;
-        for (const AnimStateDef& s : a->controller()->states)
-            tags.insert(s.tag);
-        EXPECT_TRUE(tags.count(ccAllManager::TAG_WAIT));
-        EXPECT_TRUE(tags.count(ccAllManager::TAG_EXIT));
-        EXPECT_TRUE(btn->get<Picture>());
+TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
+    struct Screen {
+        const char* scene;
+        std::function<const std::vector<Object*>*(Behaviour*)> buttons;
+        size_t count;
+    };
+    const Screen screens[] = {
+        {ListSceneName::ccMainMenu,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccManagerMain*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccManagerMain::BTN_NUM)},
+        {ListSceneName::ccMinigMenu,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccMinigMenu*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccMinigMenu::BTN_NUM)},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.scene);
+        ASSERT_TRUE(engine_.loadScene(screen.scene));
+        const std::vector<Object*>* set = screen.buttons(engine_.sceneController());
+        ASSERT_TRUE(set);
+        ASSERT_EQ(set->size(), screen.count);
+        for (Object* btn : *set) {
+            ASSERT_TRUE(btn);
+            SCOPED_TRACE(btn->name());
+            const Animator* a = btn->get<Animator>();
+            ASSERT_TRUE(a && a->controller());
+            EXPECT_TRUE(a->hasParameter(ListAnimParam::BTN_HIT, AnimParamType::Trigger));
+            EXPECT_TRUE(a->hasParameter(ListAnimParam::BTN_OFF, AnimParamType::Bool));
+            std::set<std::string> tags;
+            for (const AnimStateDef& s : a->controller()->states)
+                tags.insert(s.tag);
+            EXPECT_TRUE(tags.count(ListAnimTag::BTN_WAIT));
+            EXPECT_TRUE(tags.count(ListAnimTag::BTN_EXIT));
+            EXPECT_TRUE(btn->get<Picture>());
+        }
     }
 }
 

@@ -9,6 +9,9 @@
 #include "toolkit/ListAnimParam.h"
 #include "toolkit/ListAnimTag.h"
 #include "toolkit/ListAudio.h"
+#include "toolkit/ListObjccMainMenu.h"
+#include "toolkit/ListObjccMinigMenu.h"
+#include "toolkit/ListObjccSplash.h"
 #include "toolkit/ListResDir.h"
 #include "toolkit/ListResFile.h"
 #include "toolkit/ListSA.h"
@@ -118,7 +121,7 @@ TEST(ListAudio, ConstantsAreTheClipNamesWithTheirFolderPrefix) {
 
 // The clip paths of the file table point into the right folder at a clip the audio table has.
 TEST(ListResFile, ClipPathsNameKnownClipsInTheirFolders) {
-    ASSERT_EQ(ListResFile::entries().size(), 33u);
+    ASSERT_EQ(ListResFile::entries().size(), 34u);
     auto known = [](std::span<const NamedText> list, const std::string& name) {
         for (const NamedText& t : list)
             if (name == t.value) return true;
@@ -145,7 +148,7 @@ TEST(ListResFile, ClipPathsNameKnownClipsInTheirFolders) {
 }
 
 TEST(NameTables, SizesAndKeyRows) {
-    EXPECT_EQ(ListResDir::entries().size(), 5u);
+    EXPECT_EQ(ListResDir::entries().size(), 6u);
     EXPECT_STREQ(ListResDir::TEMPLATES, "Prefabs");
     EXPECT_EQ(ListAnimParam::entries().size(), 27u);
     EXPECT_STREQ(ListAnimParam::BTN_HIT, "hit");
@@ -160,6 +163,19 @@ TEST(NameTables, SizesAndKeyRows) {
         EXPECT_STREQ(s.id, s.value);
     for (const NamedText& s : ListSceneName::contentOnly())
         EXPECT_STREQ(s.id, s.value);
+}
+
+// Whether each scene's table mirrors its content is the content contract's to check.
+TEST(ListObj, ConstantsAreTheObjectNamesWithTheirPrefix) {
+    for (const auto table :
+         {ListObjCommon::root(), ListObjCommon::header(), ListObjccMainMenu::entries(),
+          ListObjccMinigMenu::entries(), ListObjccSplash::entries()}) {
+        for (const NamedText& t : table)
+            EXPECT_EQ(t.id, "OBJ_" + constantPart(t.value)) << t.value;
+    }
+    EXPECT_STREQ(ListObjccMainMenu::OBJ_CANVAS, "canvas");
+    EXPECT_STREQ(ListObjccMinigMenu::OBJ_MAINCAMERA, "Main Camera");
+    EXPECT_STREQ(ListObjccMainMenu::OBJ_SCENE_COMMON_CHAPTER_MONEY, "scene_common_chapter_money");
 }
 
 }  // namespace

@@ -3,12 +3,11 @@
 
 #include "cards/cardInfo.h"
 #include "platform/core/FieldBinder.h"
-#include "shell/LayoutSpace.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
+#include "toolkit/ListAnimParam.h"
 #include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
-#include "toolkit/libTouch.h"
 
 namespace velandra {
 
@@ -40,7 +39,7 @@ void ccManagerMain::declareFields(FieldBinder& binder) {
 void ccManagerMain::btnOff(MAIN_BTN b) {
     const auto i = size_t(b);
     btn_flg_set[i] = false;
-    if (i < btn_obj_set.size()) libAnim::setBool(btn_obj_set[i], "off", true);
+    if (i < btn_obj_set.size()) libAnim::setBool(btn_obj_set[i], ListAnimParam::BTN_OFF, true);
 }
 
 void ccManagerMain::startCC() {
@@ -58,16 +57,7 @@ void ccManagerMain::startCC() {
 }
 
 void ccManagerMain::updateCC() {
-    if (!libTouch::touchDown(0)) return;
-    for (int i = 0; i < BTN_NUM && size_t(i) < btn_obj_set.size(); ++i) {
-        Object* btn = btn_obj_set[size_t(i)];
-        if (!btn || !btn_flg_set[size_t(i)] || !libAnim::chkTag(btn, TAG_WAIT)) continue;
-        const CRect r = layoutRectOf(*btn);
-        if (libTouch::touchCheck({r.x, r.y, r.w, r.h}, 0)) {
-            act_btnSele(i);
-            return;
-        }
-    }
+    if (const int bno = btnTouched(btn_obj_set, btn_flg_set); bno >= 0) act_btnSele(bno);
 }
 
 void ccManagerMain::act_btnSele(int bno) {

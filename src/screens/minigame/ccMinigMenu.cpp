@@ -9,10 +9,9 @@
 #include "platform/services/Settings.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
+#include "toolkit/ListAnimTag.h"
 #include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
-#include "toolkit/libSprite.h"
-#include "toolkit/libTouch.h"
 #include "toolkit/picData.h"
 
 namespace velandra {
@@ -65,24 +64,14 @@ void ccMinigMenu::startCC() {
 
     picData::setObjPos_down(button(MINIGMENU_BTN::back));
     picData::setObjPos_down(button(MINIGMENU_BTN::website));
-    // Touches are tested against the buttons' own colliders.
-    for (Object* btn : btn_obj_set)
-        libSprite::setCollider(btn);
 }
 
 void ccMinigMenu::updateCC() {
-    if (!libTouch::touchDown(0) || !spr) return;
-    for (int i = 0; i < BTN_NUM; ++i) {
-        Object* btn = button(MINIGMENU_BTN(i));
-        if (btn && libAnim::chkTag(btn, TAG_WAIT) && spr->chkTouchObject(btn, 0)) {
-            act_btnSele(i);
-            return;
-        }
-    }
+    if (const int bno = btnTouched(btn_obj_set); bno >= 0) act_btnSele(bno);
 }
 
 void ccMinigMenu::backAct() {
-    if (btnActNow() || !libAnim::chkTag(button(MINIGMENU_BTN::back), TAG_WAIT)) return;
+    if (btnActNow() || !libAnim::chkTag(button(MINIGMENU_BTN::back), ListAnimTag::BTN_WAIT)) return;
     act_btnSele(int(MINIGMENU_BTN::back));
 }
 

@@ -1,0 +1,15 @@
+// registerScreens: the screen controllers by the type names their scenes use.
+#include "screens/registerScreens.h"
+
+#include "platform/core/ContentRegistry.h"
+#include "screens/main/ccManagerMain.h"
+#include "screens/minigame/ccMinigMenu.h"
+
+namespace velandra {
+
+void registerScreens(ContentRegistry& registry) {
+    registry.registerBehaviour<ccManagerMain>("ccManagerMain");
+    registry.registerBehaviour<ccMinigMenu>("ccMinigMenu");
+}
+
+}  // namespace velandra
