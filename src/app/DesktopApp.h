@@ -1,7 +1,7 @@
 // DesktopApp: the game in a window - a resizable portrait window showing the device screen
-// letterboxed, the fixed 60 Hz step driven from the wall clock (vsync when the renderer has
-// it, never more than a few catch-up frames), mouse or touch input, sound, pause on focus loss,
-// F11 for full screen, and screenshots.
+// letterboxed, the fixed 60 Hz step driven from the wall clock, mouse or touch input, sound,
+// pause on focus loss, F11 for full screen, and screenshots. DesktopSession sets it up,
+// FrameLoop runs it, BenchRun measures it.
 #pragma once
 
 #include <chrono>

@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
         if (!script.empty()) return usage("--script runs with --headless");
         if (!desk.shotFile.empty() && desk.benchFrames <= 0)
             return usage("--shot goes with --bench-frames");
+        velandra::seedFromEntropyUnlessGiven(options);
         return velandra::runDesktop(options, desk);
     }
     if (script.empty()) return usage("--headless needs --script FILE");

@@ -49,6 +49,8 @@ public:
     bool start();
     void runFrame();
     void setPaused(bool paused) { engine_.setPaused(paused); }
+    // The options the game runs with; seed is the one in use, however it was chosen.
+    const GameOptions& options() const { return options_; }
 
     Engine& engine() { return engine_; }
     const Engine& engine() const { return engine_; }

@@ -3,6 +3,9 @@
 
 #include <charconv>
 #include <cstdlib>
+#include <random>
+
+#include "platform/core/Log.h"
 
 namespace velandra {
 
@@ -55,6 +58,7 @@ FlagParse parseCommonFlag(const std::vector<std::string>& args, size_t& i, GameO
             err = "--seed takes a whole number from 0 to 2^64-1, not \"" + args[i + 1] + "\"";
             return FlagParse::Bad;
         }
+        opts.seedGiven = true;
         i += 2;
         return FlagParse::Taken;
     }
@@ -99,9 +103,21 @@ FlagParse parseCommonFlag(const std::vector<std::string>& args, size_t& i, GameO
     return FlagParse::NotMine;
 }
 
+void seedFromEntropyUnlessGiven(GameOptions& opts) {
+    if (!opts.seedGiven) {
+        std::random_device entropy;
+        opts.seed = uint64_t(entropy()) << 32 | uint64_t(entropy());
+    }
+    logSink().write(LogLevel::Info,
+                    "rng seed " + std::to_string(opts.seed) +
+                        (opts.seedGiven ? " (from --seed)" : " (--seed replays this run)"));
+}
+
 const char* commonFlagsHelp() {
     return "  --data-dir D           save folder (default $XDG_DATA_HOME/velandra)\n"
-           "  --seed N               random seed of the run (default 1)\n"
+           "  --seed N               random seed of the run (default: drawn from the system in\n"
+           "                         the window, 1 with --headless; the log and dump state\n"
+           "                         show the seed in use)\n"
            "  --lang ja|en           language (default: from the locale)\n"
            "  --network on|off       whether the network is reachable (default on)\n"
            "  --device W H TOP BOTTOM  simulated screen in pixels and its unsafe insets\n";

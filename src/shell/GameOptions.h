@@ -11,9 +11,10 @@
 namespace velandra {
 
 struct GameOptions {
-    std::string dataDir;  // empty: the player's data folder ($XDG_DATA_HOME/velandra)
-    uint64_t seed = 1;
-    std::string lang;  // "ja" or "en"; empty: from the environment's locale
+    std::string dataDir;     // empty: the player's data folder ($XDG_DATA_HOME/velandra)
+    uint64_t seed = 1;       // the fixed default keeps headless scripts repeatable
+    bool seedGiven = false;  // --seed was on the command line
+    std::string lang;        // "ja" or "en"; empty: from the environment's locale
     bool network = true;
     BootDevice device;
     std::string contentDir = VELANDRA_CONTENT_DIR;
@@ -31,6 +32,10 @@ enum class FlagParse {
 // Reads the common flag at args[i], if it is one.
 FlagParse parseCommonFlag(const std::vector<std::string>& args, size_t& i, GameOptions& opts,
                           std::string& err);
+
+// The desktop's seed: unless --seed was given, one drawn from the system's entropy, so that no
+// two launches draw the same cards. The seed in use goes to the log, for a replay with --seed.
+void seedFromEntropyUnlessGiven(GameOptions& opts);
 
 // The lines of --help that describe the common flags.
 const char* commonFlagsHelp();

@@ -3,11 +3,11 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <vector>
 
+#include "platform/core/FileRead.h"
 #include "platform/core/World.h"
 #include "platform/render/BakedDir.h"
 #include "shell/LayoutSpace.h"
@@ -27,6 +27,7 @@ constexpr float kEffectSeconds = 0.5f;
 // Bounds that keep a mistyped script from running for hours.
 constexpr int kMaxFrames = 100'000'000;
 constexpr double kMaxClockSeconds = 100.0 * 365 * 24 * 3600;
+constexpr size_t kMaxScriptBytes = 4 * kMiB;
 
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> w;
@@ -248,14 +249,12 @@ int HeadlessDriver::runScript(const std::string& text) {
 }
 
 int HeadlessDriver::runFile(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (!f) {
-        err_ << "velandra: cannot read the script " << path << '\n';
+    const FileBytes text = readRegularFile(path, kMaxScriptBytes);
+    if (!text.ok) {
+        err_ << "velandra: cannot read the script " << path << " (" << text.why << ")\n";
         return 1;
     }
-    std::ostringstream text;
-    text << f.rdbuf();
-    return runScript(text.str());
+    return runScript(text.bytes);
 }
 
 }  // namespace velandra

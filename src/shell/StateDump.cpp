@@ -45,6 +45,7 @@ std::string dumpState(const Game& game) {
         {"gauge_max", gmDat::otherdGet(gmDat::OTHERD_STORM_MAX)},
         {"pending_save", gmDat::next_save_flg},
         {"reward_network", gmDat::reward_alt_flg ? "B" : "A"},
+        {"seed", game.options().seed},
     };
     if (const char* before = f ? canvasField::stateName(f->bef_state) : nullptr)
         j["before"] = before;

@@ -16,8 +16,7 @@ namespace {
 constexpr uint64_t kKindShift = 62;
 constexpr uint64_t kKindUtc = 1;
 constexpr uint64_t kTicksMask = (uint64_t(1) << kKindShift) - 1;
-// The last tick of 9999-12-31, the latest instant a stamp may name.
-constexpr UtcTicks kMaxTicks = 3'155'378'975'999'999'999;
+constexpr UtcTicks kMaxTicks = kMaxUtcTicks;
 
 MemoryStore g_defaultStore;
 SystemClock g_defaultClock;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,43 @@ TEST(DrawCanvas, ClipsToTheViewport) {
         EXPECT_LE(v.pos.x, 110);
         EXPECT_GE(v.pos.y, 20);
         EXPECT_LE(v.pos.y, 220);
+    }
+}
+
+// A scrolled list of banners (a picture with a caption each, 138 units apart): only the ones
+// the screen shows, wholly or in part, get geometry, and exactly what a list of just those
+// would get.
+TEST(DrawCanvas, ListItemsOffTheScreenGetNoGeometry) {
+    auto list = [](float scroll, int first, int count) {
+        auto w = std::make_unique<World>();
+        Object* items = w->create("list", canvas(*w, "c", 0));
+        items->setLocalPosition({0, scroll, 0});
+        for (int i = first; i < first + count; ++i) {
+            Object* banner = picture(*w, items, "banner", i % 16, {600, 130});
+            banner->setLocalPosition({0, 400 - 138.0f * float(i), 0});
+            Object* caption = w->create("caption", banner);
+            caption->setSize({500, 40});
+            caption->add<Text>()->text = "achievement " + std::to_string(i);
+        }
+        return w;
+    };
+    struct Case {
+        float scroll;
+        int firstShown, shown, captions;
+    };
+    // Banner i covers pixel rows 15 + 138 i - scroll to 145 + 138 i - scroll, its caption the
+    // middle 40 of them; at 1000 the last banner shows its top edge and not its caption.
+    const Case cases[] = {
+        {0, 0, 7, 7}, {100, 0, 8, 8}, {1000, 7, 8, 7}, {20000, 0, 0, 0}, {-2000, 0, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scroll);
+        const DrawList all = build(*list(c.scroll, 0, 100));
+        const DrawList shown = build(*list(c.scroll, c.firstShown, c.shown));
+        EXPECT_EQ(all.vertices.size(), size_t(4 * c.shown));
+        EXPECT_EQ(all.texts.size(), size_t(c.captions));
+        EXPECT_TRUE(all.vertices == shown.vertices);
+        EXPECT_TRUE(all.indices == shown.indices);
+        EXPECT_TRUE(all.texts == shown.texts);
     }
 }
 

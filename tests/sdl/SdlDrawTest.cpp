@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/sdl/SdlDraw.h"
 
@@ -42,6 +43,16 @@ public:
         if (surface_) SDL_FreeSurface(surface_);
     }
     bool ok() const { return loaded_ && draw_; }
+    SdlDraw& draw() { return *draw_; }
+    std::vector<Uint32> pixels() const {
+        std::vector<Uint32> out;
+        for (int y = 0; y < surface_->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch);
+            out.insert(out.end(), row, row + surface_->w);
+        }
+        return out;
+    }
     void submit(const DrawList& list) {
         draw_->submit(list);
         SDL_RenderFlush(renderer_);
@@ -237,6 +248,42 @@ TEST_F(SdlDrawTest, TintAndFadeStayOnTheirOwnPicture) {
         }
     EXPECT_EQ(tintedWrong, 0);
     EXPECT_EQ(plainWrong, 0);
+}
+
+// A turned, shaded picture under a tinted flat rectangle whose colour is the frame's own.
+DrawList layeredFrame(Color rect, Color background = {0.2f, 0.4f, 0.6f, 1}) {
+    DrawList list;
+    list.viewport = {0, 0, 160, 120};
+    list.background = background;
+    addPicture(list, 20, 10, 120, 110, 7, true);
+    const DrawVertex v[4] = {
+        {{30, 90}, {}, rect}, {{150, 90}, {}, rect}, {{150, 40}, {}, rect}, {{30, 40}, {}, rect}};
+    list.addFan(DrawSource::Color, -1, v, 4);
+    return list;
+}
+
+TEST_F(SdlDrawTest, TheLayerKeepsWhatFramesShareAndDrawsTheSame) {
+    const DrawList a = layeredFrame({1, 0, 0, 0.5f}), b = layeredFrame({0, 1, 0, 0.7f});
+    const DrawList moved = layeredFrame({0, 1, 0, 0.7f}, {0.1f, 0.1f, 0.1f, 1});
+    Screen direct(dir_, 160, 120), layered(dir_, 160, 120);
+    ASSERT_TRUE(direct.ok() && layered.ok());
+    layered.draw().setLayerCache(true);
+    struct Step {
+        const DrawList* list;
+        size_t fromLayer;
+    };
+    // The first frame has nothing to share; a frame that changes its last batch keeps the
+    // first; a new background shares nothing.
+    const Step steps[] = {{&a, 0}, {&a, 2}, {&b, 1}, {&b, 1}, {&a, 1}, {&moved, 0}, {&moved, 2}};
+    int n = 0;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(n++);
+        direct.submit(*s.list);
+        layered.submit(*s.list);
+        EXPECT_EQ(layered.draw().layerBatches(), s.fromLayer);
+        EXPECT_EQ(direct.draw().layerBatches(), 0u);
+        EXPECT_TRUE(layered.pixels() == direct.pixels());
+    }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 // the file when not.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <fstream>
+#include <functional>
 
 #include "ServiceFakes.h"
 #include "platform/services/Settings.h"
@@ -61,6 +65,39 @@ TEST(SettingsFile, BadFilesFallBackWithOneMessage) {
         EXPECT_EQ(got.message.find('\n'), std::string::npos) << c.what;
         EXPECT_EQ(got.settings.leaderboards.kind, c.kind) << c.what;
         EXPECT_EQ(got.settings.leaderboards.num, "local_num") << c.what;
+    }
+}
+
+// A FIFO would hang the boot and /dev/zero would eat the memory: both fail at once instead.
+TEST(SettingsFile, OnlyARegularFileOfBoundedSizeIsRead) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const auto& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         "not a regular file"},
+        {"/dev/zero", [](const auto& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         "not a regular file"},
+        {"folder", [](const auto& f) { std::filesystem::create_directory(f); },
+         "not a regular file"},
+        {"over 1 MiB",
+         [](const auto& f) { write(f, "{\"a\": \"" + std::string(1 << 20, 'x') + "\"}"); },
+         "larger than 1 MiB"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir.path() / "settings.json";
+        c.make(file);
+        const auto t0 = std::chrono::steady_clock::now();
+        const SettingsLoad got = loadSettings(dir.path());
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+        EXPECT_NE(got.message.find(file.string() + ": cannot be read"), std::string::npos)
+            << got.message;
+        EXPECT_NE(got.message.find(c.mentions), std::string::npos) << got.message;
+        EXPECT_EQ(got.settings.leaderboards.kind, "local_kind");
     }
 }
 

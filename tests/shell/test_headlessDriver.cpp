@@ -1,6 +1,9 @@
 // The headless driver: scripts in-process (commands, dumps, failures with their line) and the
 // game binary itself (flags, exit codes, a damaged save, the example scripts).
+#include <sys/stat.h>
 #include <sys/wait.h>
+
+#include <chrono>
 
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -64,6 +67,7 @@ TEST_F(Driver, DumpsAreOneJsonLineEach) {
     EXPECT_EQ(lines[0]["money"], gmDat::FIRST_MONEY);
     EXPECT_EQ(lines[0]["pending_save"], false);
     EXPECT_EQ(lines[0]["reward_network"], "A");
+    EXPECT_EQ(lines[0]["seed"], 1) << "the headless default";
     ASSERT_EQ(lines[1]["slots"].size(), 2048u);
     EXPECT_EQ(lines[1]["slots"][gmDat::OTHERD_MY_MONEY], gmDat::FIRST_MONEY);
     // The tree holds the scene and the kept objects, with the buttons' animator states.
@@ -80,6 +84,42 @@ TEST_F(Driver, DumpsAreOneJsonLineEach) {
             }
     }
     EXPECT_TRUE(sawButton);
+}
+
+// Without --seed the desktop draws its seed from the system, so a fresh game's first ten-pack
+// differs from launch to launch; the seed in the log and in dump state replays it.
+TEST_F(Driver, TheDesktopSeedsFromTheSystemUnlessGiven) {
+    auto firstPack = [&](const GameOptions& o) {
+        options_ = o;
+        store_.deleteAll();  // a fresh game every time
+        boot();
+        gmDat::otherdSet(gmDat::OTHERD_MY_MONEY, 1000000);
+        cardInfo::buyPack(cardInfo::GCPACK::P83, 10, false, false);
+        return std::vector<int>(gmDat::get_card_num.begin(), gmDat::get_card_num.begin() + 30);
+    };
+    GameOptions first = options_, second = options_;
+    seedFromEntropyUnlessGiven(first);
+    seedFromEntropyUnlessGiven(second);
+    EXPECT_FALSE(first.seedGiven);
+    EXPECT_NE(first.seed, second.seed);
+    EXPECT_TRUE(log_.has("rng seed " + std::to_string(first.seed) + " (--seed replays"));
+    const std::vector<int> pack = firstPack(first);
+    EXPECT_NE(firstPack(second), pack);
+
+    ASSERT_EQ(run("dump state"), 0);
+    EXPECT_EQ(outputJson().at(0)["seed"], second.seed);
+
+    GameOptions replay = options_;
+    size_t i = 0;
+    std::string err;
+    const std::vector<std::string> args = {"--seed", std::to_string(first.seed)};
+    ASSERT_EQ(parseCommonFlag(args, i, replay, err), FlagParse::Taken) << err;
+    seedFromEntropyUnlessGiven(replay);
+    EXPECT_EQ(replay.seed, first.seed) << "a given seed is kept";
+    EXPECT_EQ(firstPack(replay), pack);
+
+    GameOptions headless = options_;  // the driver's fixed default: every run repeats
+    EXPECT_EQ(firstPack(headless), firstPack(headless));
 }
 
 TEST_F(Driver, ScriptedTapsPressButtonsOnAnyDevice) {
@@ -114,6 +154,49 @@ TEST_F(Driver, ClockPauseShotAndQuit) {
     EXPECT_EQ(outputJson().size(), 1u) << "the script goes on after a shot";
 
     EXPECT_EQ(run("quit\nbogus"), 0);
+    EXPECT_TRUE(driver_->quit());
+}
+
+// 292 centuries of "clock +S" would overflow a plain sum; the game runs on at the last instant.
+TEST_F(Driver, AClockPushedPastTheEndOfTimeStaysThere) {
+    bootToMenu();
+    std::string script;
+    for (int i = 0; i < 300; ++i)
+        script += "clock +3153600000\n";
+    ASSERT_EQ(run(script + "frames 5\ndump state\nclock -1\nframes 5"), 0) << err_.str();
+    EXPECT_EQ(driver_->clock().nowUtc(), kMaxUtcTicks - kTicksPerSecond);
+    EXPECT_EQ(outputJson().at(0)["screen"], "MAINMENU");
+}
+
+// A FIFO would hang the driver and /dev/zero would eat the memory: both fail at once instead.
+TEST_F(Driver, ScriptsAreReadOnlyFromRegularFilesOfBoundedSize) {
+    boot();
+    TempDir dir;
+    const auto fifo = dir.path() / "fifo", big = dir.path() / "big.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(big) << std::string(4 << 20, '#') << "\n";
+    struct Case {
+        std::string path;
+        const char* why;
+    };
+    const Case cases[] = {
+        {fifo.string(), "not a regular file"},
+        {"/dev/zero", "not a regular file"},
+        {big.string(), "larger than 4 MiB"},
+        {(dir.path() / "absent").string(), "No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        err_.str("");
+        const auto t0 = std::chrono::steady_clock::now();
+        EXPECT_EQ(driver_->runFile(c.path), 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(2));
+        EXPECT_NE(err_.str().find("cannot read the script " + c.path + " (" + c.why),
+                  std::string::npos)
+            << err_.str();
+    }
+    std::ofstream(big, std::ios::trunc) << "frames 2\nquit\n";
+    EXPECT_EQ(driver_->runFile(big.string()), 0) << err_.str();
     EXPECT_TRUE(driver_->quit());
 }
 
@@ -171,6 +254,7 @@ TEST(GameBinary, RunsAHeadlessScriptAndReportsFailures) {
 }
 
 TEST(GameBinary, RunsTheExampleTour) {
+    const mode_t umask = ::umask(022);  // the binary inherits it
     TempDir dir;
     const BinaryRun r = runBinary(dir, "--headless --script " VELANDRA_TEST_DATA
                                        "/shell/menu_tour.txt --data-dir " +
@@ -190,6 +274,10 @@ TEST(GameBinary, RunsTheExampleTour) {
     const std::string png = slurp(dir.path() / "tour.png");
     ASSERT_GT(png.size(), 8u) << r.out << r.err;
     EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(std::filesystem::status(dir.path() / "tour.png").permissions(),
+              std::filesystem::perms(0600))
+        << "a screenshot may land in the data folder: it is the player's alone";
+    ::umask(umask);
 }
 
 TEST(GameBinary, FlagsAreCheckedInOnePlace) {
@@ -201,6 +289,8 @@ TEST(GameBinary, FlagsAreCheckedInOnePlace) {
     };
     const Case cases[] = {
         {"--help", 0, "--headless --script FILE"},
+        {"--help", 0,
+         "drawn from the system in\n                         the window, 1 with --headless"},
         {"--headless", 2, "--headless needs --script FILE"},
         {"--headless --script x --lang fr", 2, "--lang takes ja or en"},
         {"--headless --script x --device 1080 1920 10", 2, "--device needs 4 values"},

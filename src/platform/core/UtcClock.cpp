@@ -1,14 +1,22 @@
 #include "platform/core/UtcClock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 
 namespace velandra {
 
+UtcTicks addTicks(UtcTicks t, int64_t delta) {
+    UtcTicks sum = 0;
+    if (__builtin_add_overflow(t, delta, &sum)) sum = delta > 0 ? kMaxUtcTicks : 0;
+    return std::clamp<UtcTicks>(sum, 0, kMaxUtcTicks);
+}
+
 UtcTicks SystemClock::nowUtc() {
     using namespace std::chrono;
     const auto since = system_clock::now().time_since_epoch();
-    return kUnixEpochTicks + duration_cast<duration<int64_t, std::ratio<1, 10'000'000>>>(since).count();
+    return kUnixEpochTicks +
+           duration_cast<duration<int64_t, std::ratio<1, 10'000'000>>>(since).count();
 }
 
 int SystemClock::localSeconds() {

@@ -11,6 +11,11 @@ using UtcTicks = int64_t;
 inline constexpr UtcTicks kTicksPerSecond = 10'000'000;
 // Ticks from 0001-01-01 to the Unix epoch 1970-01-01.
 inline constexpr UtcTicks kUnixEpochTicks = 621'355'968'000'000'000;
+// The last tick of 9999-12-31, the latest instant a stamp may name.
+inline constexpr UtcTicks kMaxUtcTicks = 3'155'378'975'999'999'999;
+
+// t moved by delta, held within 0001-01-01 ... kMaxUtcTicks instead of wrapping.
+UtcTicks addTicks(UtcTicks t, int64_t delta);
 
 class UtcClock {
 public:
@@ -27,14 +32,15 @@ public:
     int localSeconds() override;
 };
 
-// A clock that moves only when told: headless runs and tests.
+// A clock that moves only when told: headless runs and tests. It stays within the valid
+// instants however far it is pushed.
 class VirtualClock final : public UtcClock {
 public:
-    explicit VirtualClock(UtcTicks start) : now_(start) {}
+    explicit VirtualClock(UtcTicks start) { set(start); }
     UtcTicks nowUtc() override { return now_; }
     int localSeconds() override { return int((now_ / kTicksPerSecond) % 60); }
-    void advance(UtcTicks ticks) { now_ += ticks; }
-    void set(UtcTicks ticks) { now_ = ticks; }
+    void advance(int64_t ticks) { now_ = addTicks(now_, ticks); }
+    void set(UtcTicks ticks) { now_ = addTicks(ticks, 0); }
 
 private:
     UtcTicks now_;

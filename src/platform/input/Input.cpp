@@ -1,7 +1,9 @@
-// Input: the idle default and the pixel/layout mapping.
+// Input: the idle default (a queue nothing is pushed to) and the pixel/layout mapping.
 #include "platform/input/Input.h"
 
 #include <cmath>
+
+#include "platform/input/InputQueue.h"
 
 namespace velandra {
 
@@ -20,20 +22,8 @@ float exactInverse(float guess, float target, Forward forward) {
     return forward(v) == target ? v : guess;
 }
 
-class NoInput final : public Input {
-public:
-    void beginFrame() override {}
-    bool touchMode() const override { return false; }
-    int touchCount() const override { return 0; }
-    Touch touch(int) const override { return {}; }
-    Vec2 mousePosition() const override { return {}; }
-    bool mouseDown() const override { return false; }
-    bool mouseHeld() const override { return false; }
-    bool mouseUp() const override { return false; }
-    bool backPressed() const override { return false; }
-    Vec2 surfaceSize() const override { return {640, 960}; }
-};
-NoInput g_none;
+// Reports nothing: no events are ever pushed to it.
+InputQueue g_none;
 Input* g_input = &g_none;
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/core/Math.h"
 
@@ -45,6 +46,10 @@ public:
     virtual int touchCount() const = 0;
     // index 0 ... touchCount() - 1; any other index gives a default touch.
     virtual Touch touch(int index) const = 0;
+    // The positions a touch passed through this frame, oldest first and ending at its position,
+    // so that a sweep sees every point the player made; empty when it held still. In mouse
+    // mode index 0 is the mouse while its button is down.
+    virtual std::span<const Vec2> trail(int index) const = 0;
 
     // The primary mouse button: pressed this frame, down now (also in the frame it was
     // pressed), released this frame.

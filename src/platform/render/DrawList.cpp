@@ -174,4 +174,40 @@ int DrawList::textureSlot(const std::string& name) {
     return int(textures.size()) - 1;
 }
 
+size_t DrawList::samePrefix(const DrawList& o) const {
+    if (!(viewport == o.viewport && background == o.background)) return 0;
+    // Batches are appended in order: when the first ones match, so do the vertices before
+    // the next one's.
+    size_t vertexEnd = 0;
+    const size_t n = std::min(batches.size(), o.batches.size());
+    for (size_t i = 0; i < n; ++i) {
+        const DrawBatch &a = batches[i], &b = o.batches[i];
+        if (a.source != b.source || a.firstIndex != b.firstIndex || a.indexCount != b.indexCount)
+            return i;
+        auto same = [&](const auto& mine, const auto& theirs) {
+            return a.texture >= 0 && b.texture >= 0 && size_t(a.texture) < mine.size() &&
+                   size_t(b.texture) < theirs.size() &&
+                   mine[size_t(a.texture)] == theirs[size_t(b.texture)];
+        };
+        if (a.source == DrawSource::Text) {
+            if (!same(texts, o.texts)) return i;
+            continue;
+        }
+        if (a.source == DrawSource::Texture ? !same(textures, o.textures) : a.texture != b.texture)
+            return i;
+        const auto first = indices.begin() + a.firstIndex, last = first + a.indexCount;
+        if (!std::equal(first, last, o.indices.begin() + b.firstIndex)) return i;
+        size_t end = vertexEnd;
+        for (auto it = first; it != last; ++it)
+            end = std::max(end, size_t(*it) + 1);
+        if (end > vertices.size() || end > o.vertices.size() ||
+            !std::equal(vertices.begin() + std::ptrdiff_t(vertexEnd),
+                        vertices.begin() + std::ptrdiff_t(end),
+                        o.vertices.begin() + std::ptrdiff_t(vertexEnd)))
+            return i;
+        vertexEnd = end;
+    }
+    return n;
+}
+
 }  // namespace velandra

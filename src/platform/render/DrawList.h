@@ -21,6 +21,7 @@ struct DrawVertex {
     Vec2 pos;  // output pixels
     Vec2 uv;   // 0-1 across the texture
     Color color;
+    bool operator==(const DrawVertex&) const = default;
 };
 
 // What a batch samples: nothing (flat colour), an atlas page, a named texture, or a text run.
@@ -56,6 +57,7 @@ struct TextRun {
     Color color;
     Vec2 topLeft, topRight, bottomLeft;
     float boxWidth = 0, boxHeight = 0;
+    bool operator==(const TextRun&) const = default;
 };
 
 struct DrawList {
@@ -78,6 +80,9 @@ struct DrawList {
     // The rectangle drawn by the two triangles from indices[firstIndex], if they are one.
     bool rectAt(int firstIndex, DrawRect& out) const;
     int textureSlot(const std::string& name);
+    // How many leading batches draw exactly the same in both lists (0 when their viewports or
+    // backgrounds differ).
+    size_t samePrefix(const DrawList& other) const;
 
 private:
     int openBatch(DrawSource source, int texture);  // returns the first new vertex's index

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/core/Camera.h"
 #include "platform/core/World.h"
@@ -49,6 +50,18 @@ Color withAlpha(Color c, float alpha) {
 float groupAlpha(const Object& o) {
     const auto* g = o.get<OpacityGroup>();
     return g ? g->alpha() : 1.0f;
+}
+
+// Whether the box around the points, grown by margin pixels, meets the clip rectangle: what
+// cannot show gets no geometry (a long list off the screen costs its walk, not its triangles).
+bool meets(std::initializer_list<Vec2> pts, float margin, const PixelRect& clip) {
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec2& p : pts) {
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    return x1 + margin > clip.x && x0 - margin < clip.x + clip.w && y1 + margin > clip.y &&
+           y0 - margin < clip.y + clip.h;
 }
 
 }  // namespace
@@ -132,12 +145,18 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
         const bool plain = pic->sprite.empty();
         if (col.a > 0 && (plain || sprite(pic->sprite, uv, page, &native))) {
             if (!plain && pic->nativeSize) size = native;
-            const FillShape shape = fillPolygon(size, uv, pic->fillMethod, pic->fillOrigin,
-                                                pic->fillClockwise, pic->fillAmount());
-            DrawVertex v[8];
-            for (int i = 0; i < shape.count; ++i)
-                v[i] = {px(Vec3(shape.v[i].pos)), shape.v[i].uv, col};
-            out_->addFan(plain ? DrawSource::Color : DrawSource::AtlasPage, page, v, shape.count);
+            const Vec2 h = size * 0.5f;
+            if (meets({px({-h.x, -h.y, 0}), px({h.x, -h.y, 0}), px({h.x, h.y, 0}),
+                       px({-h.x, h.y, 0})},
+                      0, vp_)) {
+                const FillShape shape = fillPolygon(size, uv, pic->fillMethod, pic->fillOrigin,
+                                                    pic->fillClockwise, pic->fillAmount());
+                DrawVertex v[8];
+                for (int i = 0; i < shape.count; ++i)
+                    v[i] = {px(Vec3(shape.v[i].pos)), shape.v[i].uv, col};
+                out_->addFan(plain ? DrawSource::Color : DrawSource::AtlasPage, page, v,
+                             shape.count);
+            }
         }
     }
 
@@ -159,7 +178,12 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
             run.boxHeight = std::hypot(down.x, down.y);
             const float ys = m.transformVector({0, 1, 0}).length();
             run.pixelSize = text->fontSize * ys * scale_;
-            if (run.pixelSize >= 1) out_->addText(std::move(run));
+            // A word wider than its box or lines taller than it overflow: a margin of one
+            // line keeps them.
+            const Vec2 bottomRight = run.topRight + down;
+            if (run.pixelSize >= 1 &&
+                meets({run.topLeft, run.topRight, run.bottomLeft, bottomRight}, run.pixelSize, vp_))
+                out_->addText(std::move(run));
         }
     }
 
@@ -178,6 +202,7 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
                     const Vec2 c{centre_.x + p.position.x * scale_,
                                  centre_.y - p.position.y * scale_};
                     const float h = half * scale_;
+                    if (!meets({{c.x - h, c.y - h}, {c.x + h, c.y + h}}, 0, vp_)) continue;
                     const DrawVertex v[4] = {{{c.x - h, c.y + h}, {uv.u0, uv.v1}, col},
                                              {{c.x + h, c.y + h}, {uv.u1, uv.v1}, col},
                                              {{c.x + h, c.y - h}, {uv.u1, uv.v0}, col},

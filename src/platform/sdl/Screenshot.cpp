@@ -2,8 +2,37 @@
 #include "platform/sdl/Screenshot.h"
 
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/core/PrivateFile.h"
 
 namespace velandra {
+
+namespace {
+
+// A screenshot may land in the data folder beside the save: the player's alone, like the rest.
+bool savePrivatePng(SDL_Surface* s, const std::string& path) {
+    const int fd = openPrivate(path, O_TRUNC);
+    FILE* f = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (!f) {
+        SDL_SetError("%s", std::strerror(errno));
+        if (fd >= 0) ::close(fd);
+        return false;
+    }
+    SDL_RWops* out = SDL_RWFromFP(f, SDL_TRUE);
+    if (!out) {
+        std::fclose(f);
+        return false;
+    }
+    return IMG_SavePNG_RW(s, out, 1) == 0;
+}
+
+}  // namespace
 
 bool saveRendererPng(SDL_Renderer* renderer, const std::string& path) {
     int w = 0, h = 0;
@@ -12,7 +41,7 @@ bool saveRendererPng(SDL_Renderer* renderer, const std::string& path) {
     if (!s) return false;
     const bool ok =
         SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
-        IMG_SavePNG(s, path.c_str()) == 0;
+        savePrivatePng(s, path);
     SDL_FreeSurface(s);
     return ok;
 }
@@ -63,7 +92,7 @@ void OffscreenScreen::draw(const World& world) {
 }
 
 bool OffscreenScreen::savePng(const std::string& path) const {
-    return surface_ && IMG_SavePNG(surface_, path.c_str()) == 0;
+    return surface_ && savePrivatePng(surface_, path);
 }
 
 }  // namespace velandra

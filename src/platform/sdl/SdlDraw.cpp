@@ -64,31 +64,20 @@ bool DrawAssets::load(const std::string& bakedDir, std::string* error) {
     const std::string index = bakedDir + "/img/gameparts.json";
     atlas = SpriteAtlas::shared(index);
     std::string problem = atlas->loaded() ? "" : index + ": no sprite atlas to draw from";
-    for (const AtlasPage& page : atlas->pages()) {
-        if (page.width > 0) {
-            decoding_.push_back(std::async(std::launch::async,
-                                           [path = page.path] { return IMG_Load(path.c_str()); }));
-            continue;
-        }
-        decoding_.emplace_back();  // nothing to decode: its sprites draw nothing
-        if (problem.empty())
-            problem =
-                index + ": page " + std::to_string(decoding_.size() - 1) + " is not a readable PNG";
-    }
+    const auto& pages = atlas->pages();
+    for (size_t i = 0; i < pages.size() && problem.empty(); ++i)
+        if (pages[i].width <= 0)
+            problem = index + ": page " + std::to_string(i) + " is not a readable PNG";
     fontPath = locateJapaneseFont();
     if (error && !problem.empty()) *error = problem;
     return problem.empty();
 }
 
-SDL_Surface* DrawAssets::takePage(int index) {
-    if (index < 0 || index >= int(decoding_.size()) || !decoding_[size_t(index)].valid())
+SDL_Surface* DrawAssets::decodePage(int index) const {
+    const auto& pages = atlas->pages();
+    if (index < 0 || size_t(index) >= pages.size() || pages[size_t(index)].width <= 0)
         return nullptr;
-    return decoding_[size_t(index)].get();
-}
-
-DrawAssets::~DrawAssets() {
-    for (auto& f : decoding_)
-        if (f.valid()) SDL_FreeSurface(f.get());
+    return IMG_Load(pages[size_t(index)].path.c_str());
 }
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSystem* particles)
@@ -99,9 +88,11 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSyste
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::string_view(info.name) == "software";
+    layerOn_ = !software_ && SDL_RenderTargetSupported(renderer);
 }
 
 SdlDraw::~SdlDraw() {
+    if (layer_) SDL_DestroyTexture(layer_);
     for (SDL_Texture* t : pages_)
         if (t) SDL_DestroyTexture(t);
     for (auto& [name, t] : textures_)
@@ -122,7 +113,8 @@ SDL_Texture* SdlDraw::page(int index) {
     if (!pageTried_[size_t(index)]) {
         pageTried_[size_t(index)] = true;
         const std::string& path = assets_.atlas->pages()[size_t(index)].path;
-        if (SDL_Surface* s = assets_.takePage(index)) {
+        // Decoded when a frame first needs it, and its pixels go once the texture has them.
+        if (SDL_Surface* s = assets_.decodePage(index)) {
             pages_[size_t(index)] = SDL_CreateTextureFromSurface(renderer_, s);
             SDL_FreeSurface(s);
         }
@@ -161,8 +153,16 @@ SDL_Texture* SdlDraw::source(const DrawBatch& b, const DrawList& list) {
     }
 }
 
-void SdlDraw::submit(const DrawList& list) {
-    ++frame_;
+void SdlDraw::setLayerCache(bool on) {
+    layerOn_ = on;
+    layerBatches_ = 0;
+    if (!on && layer_) {
+        SDL_DestroyTexture(layer_);
+        layer_ = nullptr;
+    }
+}
+
+void SdlDraw::clearScreen(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -173,13 +173,71 @@ void SdlDraw::submit(const DrawList& list) {
     const SDL_Color bg = sdlColor(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &clip);
+}
 
+bool SdlDraw::drawLayer(const DrawList& list) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (!layer_ || w != layerW_ || h != layerH_) {
+        if (layer_) SDL_DestroyTexture(layer_);
+        layer_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, w, h);
+        layerW_ = w;
+        layerH_ = h;
+        layerBatches_ = 0;
+        if (!layer_) {
+            layerOn_ = false;  // no render targets here: frames are drawn whole
+            return false;
+        }
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    }
+    const size_t same = list.samePrefix(previous_);
+    if (same == 0) {
+        layerBatches_ = 0;
+        return false;
+    }
+    // A frame that keeps fewer batches than the layer holds redraws it with what it keeps.
+    if (layerBatches_ == 0 || same < layerBatches_) {
+        if (SDL_SetRenderTarget(renderer_, layer_) != 0) {
+            layerBatches_ = 0;
+            return false;
+        }
+        clearScreen(list);
+        drawBatches(list, 0, same);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        layerBatches_ = same;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    const PixelRect& vp = list.viewport;
+    const SDL_Rect clip{int(vp.x), int(vp.y), int(vp.w), int(vp.h)};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    return true;
+}
+
+void SdlDraw::submit(const DrawList& list) {
+    ++frame_;
     verts_.resize(list.vertices.size());
     for (size_t i = 0; i < list.vertices.size(); ++i) {
         const DrawVertex& v = list.vertices[i];
         verts_[i] = {{v.pos.x, v.pos.y}, sdlColor(v.color), {v.uv.x, v.uv.y}};
     }
-    for (const DrawBatch& b : list.batches) {
+    layerUsed_ = 0;
+    if (layerOn_ && drawLayer(list))
+        layerUsed_ = layerBatches_;
+    else
+        clearScreen(list);
+    drawBatches(list, layerUsed_, list.batches.size());
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (layerOn_) previous_ = list;
+    evictTexts();
+}
+
+void SdlDraw::drawBatches(const DrawList& list, size_t from, size_t to) {
+    const PixelRect& vp = list.viewport;
+    for (size_t k = from; k < to; ++k) {
+        const DrawBatch& b = list.batches[k];
         if (b.source == DrawSource::Text) {
             if (b.texture >= 0 && b.texture < int(list.texts.size()))
                 drawText(list.texts[size_t(b.texture)], vp);
@@ -203,8 +261,6 @@ void SdlDraw::submit(const DrawList& list) {
         }
         triangles(tex, verts_.data(), int(verts_.size()), list.indices.data() + run, end - run);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    evictTexts();
 }
 
 TTF_Font* SdlDraw::font(int pixelSize) {

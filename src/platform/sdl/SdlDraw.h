@@ -8,7 +8,6 @@
 #include <SDL_ttf.h>
 
 #include <cstdint>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,21 +29,14 @@ struct DrawAssets {
     std::string textureDir;  // "<baked>/textures": model textures are "<name>.png" in it
     std::string fontPath;    // a face with Japanese glyphs; empty: texts draw nothing
 
-    DrawAssets() = default;
-    DrawAssets(const DrawAssets&) = delete;
-    DrawAssets& operator=(const DrawAssets&) = delete;
-    ~DrawAssets();
-
     // Reads "<baked>/img/gameparts.json" and finds the font. A missing atlas or an unreadable
     // page is reported in error but is not fatal (pictures without sprites still draw; sprites
-    // of a page that cannot be read draw nothing). The page images start decoding on other
-    // threads at once, so that they are ready when the first frame is drawn.
+    // of a page that cannot be read draw nothing). No page is decoded here: a 2048 x 2048 page
+    // is 16 MiB of pixels, and a run that draws nothing needs none of them.
     bool load(const std::string& bakedDir, std::string* error);
-    // The decoded image of a page, once (the caller owns it); nullptr when it cannot be read.
-    SDL_Surface* takePage(int index);
-
-private:
-    std::vector<std::future<SDL_Surface*>> decoding_;
+    // The decoded image of a page (the caller owns it and frees it once it is uploaded);
+    // nullptr when it cannot be read.
+    SDL_Surface* decodePage(int index) const;
 };
 
 class SdlDraw {
@@ -63,6 +55,14 @@ public:
     // Text textures kept from earlier frames (for tests and the memory figures).
     size_t cachedTexts() const { return texts_.size(); }
 
+    // The layer: the leading batches that a frame shares with the one before are drawn once
+    // into a texture of the output's size, and later frames start with one opaque copy of it
+    // instead of blending them again. On by default except on the software renderer, where a
+    // frame is drawn once per screenshot.
+    void setLayerCache(bool on);
+    // Batches of the last frame that came from the layer (0: all were drawn).
+    size_t layerBatches() const { return layerUsed_; }
+
 private:
     struct TextKey {
         std::string text;
@@ -77,6 +77,11 @@ private:
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
     };
+    void clearScreen(const DrawList& list);
+    void drawBatches(const DrawList& list, size_t from, size_t to);
+    // Brings the layer up to date with the list and copies it to the output; false when the
+    // list shares no leading batch with the frame before (nothing is drawn then).
+    bool drawLayer(const DrawList& list);
     SDL_Texture* source(const DrawBatch& b, const DrawList& list);
     SDL_Texture* page(int index);
     SDL_Texture* texture(int index, const DrawList& list);
@@ -103,6 +108,12 @@ private:
     std::map<int, TTF_Font*> fonts_;
     std::map<TextKey, TextTexture> texts_;
     uint64_t frame_ = 0;
+    bool layerOn_ = false;
+    SDL_Texture* layer_ = nullptr;
+    int layerW_ = 0, layerH_ = 0;
+    size_t layerBatches_ = 0;  // leading batches of previous_ drawn into the layer
+    size_t layerUsed_ = 0;
+    DrawList previous_;
 };
 
 }  // namespace velandra

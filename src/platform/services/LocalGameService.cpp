@@ -1,59 +1,21 @@
 #include "platform/services/LocalGameService.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+
+#include "platform/core/FileRead.h"
+#include "platform/core/PrivateFile.h"
 
 namespace velandra {
 
 namespace {
 
-// Writes the bytes beside the target, syncs them and renames over the target, so a crash leaves
-// either the old file or the new one.
-bool writeFileAtomic(const std::filesystem::path& target, const void* bytes, size_t size) {
-    std::error_code ec;
-    std::filesystem::create_directories(target.parent_path(), ec);
-    const std::string tmp = target.string() + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const char* p = static_cast<const char*>(bytes);
-    size_t left = size;
-    bool ok = true;
-    while (left > 0 && ok) {
-        const ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) {
-            p += n;
-            left -= size_t(n);
-        }
-    }
-    ok = ok && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    ok = ok && std::rename(tmp.c_str(), target.c_str()) == 0;
-    if (!ok) std::remove(tmp.c_str());
-    return ok;
-}
-
-bool readFile(const std::filesystem::path& file, std::vector<uint8_t>& out) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
+// Far beyond a few board ids and a save; a larger file is not ours and is not read.
+constexpr size_t kMaxBoardsBytes = kMiB;
+constexpr size_t kMaxSavedGameBytes = 16 * kMiB;
 
 nlohmann::json readBoards(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const FileBytes text = readRegularFile(file.string(), kMaxBoardsBytes);
+    nlohmann::json doc = nlohmann::json::parse(text.bytes, nullptr, false);
     return doc.is_object() ? doc : nlohmann::json::object();
 }
 
@@ -70,7 +32,7 @@ void LocalGameService::reportScore(const std::string& boardId, int64_t score) {
     if (it != doc.end() && it->is_number_integer() && it->get<int64_t>() >= score) return;
     doc[boardId] = score;
     const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    writeFileAtomic(file, text.data(), text.size());
+    writePrivateFileAtomic(file, text.data(), text.size());
 }
 
 void LocalGameService::showLeaderboards() {
@@ -109,7 +71,7 @@ void LocalGameService::openSavedGame(const std::string& name, SavedGameConflict,
 void LocalGameService::commitSavedGame(const SavedGameRef& game, std::vector<uint8_t> data,
                                        Done done) {
     const bool ok = validSavedGameName(game.name) &&
-                    writeFileAtomic(savedGamePath(game.name), data.data(), data.size());
+                    writePrivateFileAtomic(savedGamePath(game.name), data.data(), data.size());
     if (done) done(ok);
 }
 
@@ -117,9 +79,10 @@ void LocalGameService::readSavedGame(const SavedGameRef& game, Read done) {
     std::vector<uint8_t> data;
     bool ok = validSavedGameName(game.name);
     if (ok) {
-        std::error_code ec;
-        const std::filesystem::path file = savedGamePath(game.name);
-        if (std::filesystem::exists(file, ec)) ok = readFile(file, data);
+        const FileBytes file =
+            readRegularFile(savedGamePath(game.name).string(), kMaxSavedGameBytes);
+        ok = file.ok || file.missing;
+        data.assign(file.bytes.begin(), file.bytes.end());
     }
     if (done) done(ok, std::move(data));
 }

@@ -1,18 +1,21 @@
 #include "platform/services/Settings.h"
 
 #include <cctype>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/core/FileRead.h"
 
 namespace velandra {
 
 namespace {
 
 Settings g_settings;
+
+// Far beyond a file of a few ids; a larger one is not ours.
+constexpr size_t kMaxFileBytes = kMiB;
 
 // Reads one text id; anything but a non-empty text keeps the default and names the key.
 void readId(const nlohmann::json& section, const char* section_name, const char* key,
@@ -54,17 +57,14 @@ std::string Settings::webPage(const std::string& path) const {
 SettingsLoad loadSettings(const std::filesystem::path& dataDir) {
     SettingsLoad out;
     const std::filesystem::path file = dataDir / Settings::FILE_NAME;
-    std::error_code ec;
-    if (!std::filesystem::exists(file, ec)) return out;
-
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    if (in.is_open()) text << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-        out.message = file.string() + ": cannot be read; using the default settings";
+    const FileBytes text = readRegularFile(file.string(), kMaxFileBytes);
+    if (text.missing) return out;
+    if (!text.ok) {
+        out.message =
+            file.string() + ": cannot be read (" + text.why + "); using the default settings";
         return out;
     }
-    const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    const nlohmann::json doc = nlohmann::json::parse(text.bytes, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         out.message = file.string() + ": not a JSON object; using the default settings";
         return out;

@@ -1,0 +1,56 @@
+// BenchRun: per-frame timing and the printed figures.
+#include "app/BenchRun.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace velandra {
+
+namespace {
+
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) * 1e-9;
+}
+
+double msSince(BenchRun::Clock::time_point t) {
+    return std::chrono::duration<double, std::milli>(BenchRun::Clock::now() - t).count();
+}
+
+double percentile(std::vector<double> v, double p) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+}  // namespace
+
+void BenchRun::frameStarted() {
+    t0_ = Clock::now();
+    c0_ = cpuSeconds();
+}
+
+void BenchRun::framePresented() {
+    if (firstFrameMs_ < 0) firstFrameMs_ = msSince(started_);
+    if (!active()) return;
+    wallMs_.push_back(msSince(t0_));
+    cpuMs_.push_back((cpuSeconds() - c0_) * 1000.0);
+}
+
+void BenchRun::print(const std::string& renderer, int drawableW, int drawableH, int screenW,
+                     int screenH) const {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    std::printf("renderer %s, window %dx%d, screen %dx%d\n", renderer.c_str(), drawableW, drawableH,
+                screenW, screenH);
+    std::printf(
+        "frames %zu\nstartup_to_first_frame_ms %.1f\nframe_wall_ms median %.3f p99 %.3f\n"
+        "frame_cpu_ms median %.3f p99 %.3f\npeak_rss_mb %.1f\n",
+        wallMs_.size(), firstFrameMs_, percentile(wallMs_, 0.5), percentile(wallMs_, 0.99),
+        percentile(cpuMs_, 0.5), percentile(cpuMs_, 0.99), double(ru.ru_maxrss) / 1024.0);
+}
+
+}  // namespace velandra

@@ -1,0 +1,111 @@
+// FrameLoop: events, pacing, steps, drawing and presenting.
+#include "app/FrameLoop.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "platform/sdl/Screenshot.h"
+
+namespace velandra {
+
+namespace {
+
+constexpr double kStep = 1.0 / 60.0;
+// After a stall (a dragged window, a slow disk) the game catches up at most this many frames
+// and drops the rest of the backlog instead of spiralling.
+constexpr int kMaxCatchUp = 4;
+
+}  // namespace
+
+FrameLoop::FrameLoop(DesktopSession& session, const DesktopOptions& desk, BenchRun& bench)
+    : s_(session),
+      desk_(desk),
+      bench_(bench),
+      viewport_(session.remap()),
+      fullscreen_(desk.fullscreen),
+      acc_(kStep) {}  // the first frame runs at once
+
+void FrameLoop::run() {
+    while (running_) {
+        pollEvents();
+        if (hidden_ && !bench_.active()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        const Clock::time_point now = Clock::now();
+        acc_ += std::chrono::duration<double>(now - last_).count();
+        last_ = now;
+        if (bench_.active()) acc_ = kStep;  // as fast as the machine goes, one step a draw
+        if (acc_ < kStep) {
+            if (!s_.hasVsync()) SDL_Delay(Uint32(std::max(1.0, (kStep - acc_) * 1000.0)));
+            continue;
+        }
+        bench_.frameStarted();
+        int steps = 0;
+        for (; acc_ >= kStep && steps < kMaxCatchUp; ++steps, acc_ -= kStep)
+            s_.game().runFrame();
+        if (acc_ >= kStep) acc_ = 0;
+        drawFrame();
+        if (bench_.done()) running_ = false;
+    }
+}
+
+void FrameLoop::pollEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        int winW = 1, winH = 1;
+        SDL_GetWindowSize(s_.window(), &winW, &winH);
+        if (s_.input().handle(e, {float(winW), float(winH)})) continue;
+        if (e.type == SDL_QUIT) running_ = false;
+        if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
+            fullscreen_ = !fullscreen_;
+            SDL_SetWindowFullscreen(s_.window(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        }
+        if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
+    }
+}
+
+void FrameLoop::windowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            s_.input().releaseAll();
+            s_.game().setPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            s_.game().setPaused(false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            hidden_ = true;
+            s_.mixer().pauseAll(true);
+            s_.game().setPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (hidden_) s_.mixer().pauseAll(false);
+            hidden_ = false;
+            last_ = Clock::now();  // no catching up for the time away
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            viewport_ = s_.remap();
+            break;
+        default:
+            break;
+    }
+}
+
+void FrameLoop::drawFrame() {
+    SDL_Renderer* renderer = s_.renderer();
+    s_.draw().draw(s_.game().engine().world(), viewport_);
+    if (const std::string path = s_.capture().take(); !path.empty())
+        if (!saveRendererPng(renderer, path))
+            std::fprintf(stderr, "velandra: screenshot %s failed: %s\n", path.c_str(),
+                         SDL_GetError());
+    if (bench_.lastFrame() && !desk_.shotFile.empty() && !saveRendererPng(renderer, desk_.shotFile))
+        std::fprintf(stderr, "velandra: screenshot %s failed\n", desk_.shotFile.c_str());
+    SDL_RenderPresent(renderer);
+    bench_.framePresented();
+}
+
+}  // namespace velandra

@@ -1,0 +1,35 @@
+// FrameLoop: the desktop's frames until the window closes - window and input events, the
+// fixed 60 Hz step from the wall clock (vsync when the renderer has it, never more than a few
+// catch-up frames), drawing, screenshots and presenting. With a bench run it steps once per
+// drawn frame as fast as the machine goes and stops after the last measured frame.
+#pragma once
+
+#include <chrono>
+
+#include "app/BenchRun.h"
+#include "app/DesktopSession.h"
+
+namespace velandra {
+
+class FrameLoop {
+public:
+    FrameLoop(DesktopSession& session, const DesktopOptions& desk, BenchRun& bench);
+
+    void run();
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void pollEvents();
+    void windowEvent(const SDL_WindowEvent& e);
+    void drawFrame();
+
+    DesktopSession& s_;
+    const DesktopOptions& desk_;
+    BenchRun& bench_;
+    PixelRect viewport_;
+    bool running_ = true, hidden_ = false, fullscreen_;
+    double acc_;  // wall time not yet stepped, seconds
+    Clock::time_point last_ = Clock::now();
+};
+
+}  // namespace velandra

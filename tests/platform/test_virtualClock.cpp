@@ -1,0 +1,51 @@
+// The virtual clock holds within the valid instants however far a script pushes it: no
+// overflow (UBSan would say so), no wrap to a date before the pushes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "platform/core/UtcClock.h"
+
+namespace velandra {
+namespace {
+
+constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+
+TEST(VirtualClock, SaturatesAtTheEndsOfTime) {
+    struct Case {
+        const char* what;
+        UtcTicks start;
+        int64_t by;
+        UtcTicks want;
+    };
+    const Case cases[] = {
+        {"an ordinary step", 1000, 24, 1024},
+        {"INT64 max ahead", kUnixEpochTicks, kMax, kMaxUtcTicks},
+        {"INT64 max ahead of the last instant", kMaxUtcTicks, kMax, kMaxUtcTicks},
+        {"one tick past the last instant", kMaxUtcTicks, 1, kMaxUtcTicks},
+        {"INT64 min back", kUnixEpochTicks, kMin, 0},
+        {"back before year 1", 5, -6, 0},
+        {"a start past the end", kMax, 0, kMaxUtcTicks},
+        {"a start before year 1", kMin, 0, 0},
+    };
+    for (const Case& c : cases) {
+        VirtualClock clock(c.start);
+        clock.advance(c.by);
+        EXPECT_EQ(clock.nowUtc(), c.want) << c.what;
+        EXPECT_GE(clock.localSeconds(), 0) << c.what;
+        EXPECT_LT(clock.localSeconds(), 60) << c.what;
+    }
+    VirtualClock clock(kUnixEpochTicks);
+    for (int i = 0; i < 300; ++i)  // a script's "clock +<century>" 300 times over
+        clock.advance(100LL * 365 * 24 * 3600 * kTicksPerSecond);
+    EXPECT_EQ(clock.nowUtc(), kMaxUtcTicks);
+    clock.advance(-kTicksPerSecond);
+    EXPECT_EQ(clock.nowUtc(), kMaxUtcTicks - kTicksPerSecond) << "it runs back from the end";
+    clock.set(kMax);
+    EXPECT_EQ(clock.nowUtc(), kMaxUtcTicks);
+}
+
+}  // namespace
+}  // namespace velandra
