@@ -1,6 +1,9 @@
 // Benchmarks of the card rules: the whole-collection statistic and a special ten-pack purchase.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "cards/cardInfo.h"
@@ -47,8 +50,36 @@ void BM_cdataGet_AllKinds(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(cardInfo::cdataGet(GCPACK::MAX, KINDINFO::GET_KIND));
 }
+// The yardstick for the statistic above, on the same slots: each slot read once and split into
+// three groups of three digits, each group looked up in a table of its non-zero digit count.
+void BM_cdataGet_GroupTableReference(benchmark::State& state) {
+    CardsSetup setup;
+    CardsSetup::hold(int(state.range(0)), 9);
+    static const std::array<uint8_t, 1000> kinds = [] {
+        std::array<uint8_t, 1000> t{};
+        for (int g = 0; g < 1000; ++g)
+            t[g] = uint8_t((g % 10 != 0) + (g / 10 % 10 != 0) + (g / 100 != 0));
+        return t;
+    }();
+    constexpr int kSlots = cardInfo::ALLCARD_MAX / gmDat::PACK_DIGITS + 1;
+    for (auto _ : state) {
+        int held = 0;
+        for (int s = 0; s < kSlots; ++s) {
+            const uint32_t v = uint32_t(std::max(gmDat::otherdGet(gmDat::OTHERD_NUMSET + s), 0));
+            held += kinds[v % 1000] + kinds[v / 1000 % 1000] + kinds[v / 1000000 % 1000];
+        }
+        benchmark::DoNotOptimize(held);
+    }
+}
+
 // Every card held, and every third card held.
 BENCHMARK(BM_cdataGet_AllKinds)
+    ->Arg(1)
+    ->Arg(3)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_cdataGet_GroupTableReference)
     ->Arg(1)
     ->Arg(3)
     ->Unit(benchmark::kMicrosecond)

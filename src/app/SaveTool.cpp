@@ -19,7 +19,7 @@
 #include "cards/cardInfo.h"
 #include "platform/services/MemorySavedGame.h"
 #include "platform/store/FileStore.h"
-#include "state/a_cloudSave.h"
+#include "services/a_cloudSave.h"
 #include "state/gmDat.h"
 #include "state/libSave.h"
 

@@ -1,6 +1,8 @@
 // cardInfo, collection part: copies held per card, the statistics over a pack, the favourites
 // list and the exchange of surplus copies. Slots are outside input: every read is clamped.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "cards/cardDat.h"
 #include "cards/cardInfo.h"
@@ -50,6 +52,45 @@ CardCounts readCounts() {
     return counts;
 }
 
+// Whole-collection counts go three digits at a time: entry g (0-999) holds the number of non-zero
+// digits of g in its low half and their sum in its high half, so one add counts both.
+constexpr int kGroup = 1000;
+static_assert(kDigits == 9, "three groups of three digits per slot");
+constexpr std::array<uint64_t, kGroup> kGroupCounts = [] {
+    std::array<uint64_t, kGroup> t{};
+    for (int g = 0; g < kGroup; ++g) {
+        uint64_t kinds = 0, sum = 0;
+        for (int v = g; v > 0; v /= 10) {
+            kinds += v % 10 != 0;
+            sum += uint64_t(v % 10);
+        }
+        t[g] = kinds | sum << 32;
+    }
+    return t;
+}();
+
+uint64_t slotCounts(uint32_t v) {
+    return kGroupCounts[v % kGroup] + kGroupCounts[v / kGroup % kGroup] +
+           kGroupCounts[v / (kGroup * kGroup) % kGroup];
+}
+
+struct Totals {
+    int kinds = 0;
+    int copies = 0;
+};
+
+// Distinct cards and copies held over all of 1-9999. The digits of a slot are its value modulo
+// 10^9, as for single reads; card 0 has a digit but is no card, and of the last slot only the
+// lowest digit (card 9999) is one.
+Totals allCardTotals() {
+    uint64_t sum = 0;
+    for (int slot = 0; slot < kFullSlots; ++slot)
+        sum += slotCounts(slotDigits(slot));
+    sum += kGroupCounts[slotDigits(kFullSlots) % 10];
+    sum -= kGroupCounts[slotDigits(0) % 10];
+    return {int(uint32_t(sum)), int(sum >> 32)};
+}
+
 // Calls fn(n) for every member n of the pack, ascending, without testing all 9999 numbers.
 template <typename Fn>
 void forEachMember(cardInfo::GCPACK pno, Fn&& fn) {
@@ -95,14 +136,22 @@ int cardInfo::mycnumPls(int num, int pls) {
 }
 
 int cardInfo::cdataGet(GCPACK pno, KINDINFO kinfo) {
-    const CardCounts counts = readCounts();
     const int rare = int(kinfo) - int(KINDINFO::N_NUM);
+    const bool perRarity = rare >= 0 && rare < GCRARE_MAX;
     int members = 0, kinds = 0, copies = 0, rareCopies = 0;
-    if (rare >= 0 && rare < GCRARE_MAX) {
+    if (!perRarity && !cardinfo_detail::isPack(pno)) {
+        // Every number is a member: the counts need no per-card pass.
+        const Totals t = allCardTotals();
+        members = ALLCARD_MAX;
+        kinds = t.kinds;
+        copies = t.copies;
+    } else if (perRarity) {
+        const CardCounts counts = readCounts();
         forEachMember(pno, [&](int n) {
             if (counts[n] > 0 && cardDat::cnumRare(n) == rare) rareCopies += counts[n];
         });
     } else {
+        const CardCounts counts = readCounts();
         forEachMember(pno, [&](int n) {
             ++members;
             kinds += counts[n] > 0;

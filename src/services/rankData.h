@@ -4,17 +4,14 @@
 
 #include <string>
 
+#include "state/ReportSink.h"
+
 namespace velandra {
 
 class rankData {
 public:
-    enum class RankingType : int {
-        kind = 0,           // different cards held
-        num = 1,            // copies held
-        exchg_sss = 2,      // surplus triple S and secret copies exchanged
-        mng_win_count = 3,  // High-Low wins in total
-        mng_win10 = 4,      // High-Low games that reached ten wins
-    };
+    // The boards are the rules' leaderboard kinds.
+    using RankingType = RankingKind;
     static constexpr int RANKING_TYPE_MAX = 5;
 
     // The board id of a leaderboard, from the settings in force.

@@ -13,6 +13,7 @@
 #include "platform/services/Settings.h"
 #include "platform/store/FileStore.h"
 #include "screens/registerScreens.h"
+#include "services/ServiceReports.h"
 #include "shell/GameContent.h"
 #include "shell/SaveNotice.h"
 #include "shell/libInit.h"
@@ -57,6 +58,7 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
 
     libSave::setStore(store_);
     libSave::setClock(platform_.clock);
+    setReportSink(&serviceReports());
     libGame::setRng(&rng_);
     libGame::o_srand(int64_t(options_.seed));
     libGame::setNetworkOk(options_.network);
@@ -66,11 +68,9 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
     setMixer(platform_.mixer);
 
     engine_.addHook(FramePhase::Input, [](const FrameTime&) { input().beginFrame(); });
-    // The game's own delayed calls run on real time at the end of the frame.
-    engine_.addHook(FramePhase::Late, [](const FrameTime& t) {
-        libGame::setFrameTime(t.unscaledDt);
-        libGame::waitAdvance(t.unscaledDt);
-    });
+    // getfps() reports the real step of the frame that just ran.
+    engine_.addHook(FramePhase::Late,
+                    [](const FrameTime& t) { libGame::setFrameTime(t.unscaledDt); });
 }
 
 Game::~Game() {
@@ -86,6 +86,7 @@ Game::~Game() {
     setMixer(nullptr);
     libSave::setStore(nullptr);
     libSave::setClock(nullptr);
+    setReportSink(nullptr);
     libGame::setRng(nullptr);
     libGame::resetGmdisp();
 }

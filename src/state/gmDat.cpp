@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "cards/achieveDat.h"
-#include "cards/cardInfo.h"
 #include "platform/audio/SoundSink.h"
 #include "state/libSave.h"
 #include "toolkit/libGame.h"
@@ -13,21 +11,12 @@ namespace velandra {
 
 namespace {
 
-bool g_deviceLangJp = true;
-
 constexpr int64_t kTicksPerHour = 3600 * kTicksPerSecond;
 constexpr int kPow10[gmDat::PACK_DIGITS + 1] = {1,      10,      100,      1000,      10000,
                                                 100000, 1000000, 10000000, 100000000, 1000000000};
 
 int clampInt(int64_t v, int64_t lo, int64_t hi) {
     return int(std::min(std::max(v, lo), hi));
-}
-
-// Rewrites a slot only when its stored value lies outside [lo, hi].
-void clampSlot(int ono, int lo, int hi) {
-    const int v = gmDat::otherdGet(ono);
-    const int c = clampInt(v, lo, hi);
-    if (c != v) gmDat::otherdSet(ono, c);
 }
 
 }  // namespace
@@ -39,9 +28,9 @@ std::array<int, gmDat::GET_CARD_MAX> gmDat::get_card_sortnum{};
 std::array<int, gmDat::GET_CARD_MAX> gmDat::get_card_havenum{};
 std::array<int, gmDat::GET_AMARI_MAX> gmDat::get_amari_card{};
 int gmDat::get_amari_stone = 0;
-int gmDat::get_pack_no = int(cardInfo::GCPACK::P83);
+int gmDat::get_pack_no = gmDat::PACK_FIRST;
 int gmDat::get_pack_num = 0;
-int gmDat::list_sele_pack = int(cardInfo::GCPACK::MAX);
+int gmDat::list_sele_pack = gmDat::PACK_ALL;
 int gmDat::list_sele_cpos = 0;
 int gmDat::list_sele_cnum = 0;
 bool gmDat::pic_money_upd = true;
@@ -51,10 +40,6 @@ bool gmDat::out_data_flg = false;
 bool gmDat::reward_alt_flg = true;
 int gmDat::a_count_chk = 0;
 
-void gmDat::setDeviceLangJp(bool jp) {
-    g_deviceLangJp = jp;
-}
-
 void gmDat::resetTransient() {
     now_lang_jp = true;
     get_card_num.fill(0);
@@ -63,9 +48,9 @@ void gmDat::resetTransient() {
     get_card_havenum.fill(0);
     get_amari_card.fill(0);
     get_amari_stone = 0;
-    get_pack_no = int(cardInfo::GCPACK::P83);
+    get_pack_no = PACK_FIRST;
     get_pack_num = 0;
-    list_sele_pack = int(cardInfo::GCPACK::MAX);
+    list_sele_pack = PACK_ALL;
     list_sele_cpos = 0;
     list_sele_cnum = 0;
     pic_money_upd = true;
@@ -74,60 +59,6 @@ void gmDat::resetTransient() {
     out_data_flg = false;
     reward_alt_flg = true;
     a_count_chk = 0;
-}
-
-void gmDat::init() {
-    resetTransient();
-    const bool firstRun = libSave::dataInit(OTHERD_MAX, TIME_DAT_MAX) == 1;
-    if (firstRun) {
-        dataInit();
-        otherdSet(OTHERD_VERSION, NOW_VERSION_THIS);
-    }
-    now_lang_jp = g_deviceLangJp;
-    // A save edited or damaged outside the game may hold anything; bring the ruled values back
-    // into their ranges before any screen reads them.
-    clampSlot(OTHERD_SE, 0, VOLUME_MAX);
-    clampSlot(OTHERD_BGM, 0, VOLUME_MAX);
-    clampSlot(OTHERD_MY_MONEY, 0, MONEY_MAX);
-    clampSlot(OTHERD_STORM_MAX, STORM_FIRST_NUM + STORM_BASE_ADD, STORM_ALL_MAX + STORM_BASE_ADD);
-    clampSlot(OTHERD_STORM_NOW, 0, otherdGet(OTHERD_STORM_MAX));
-    // The store keeps writes in memory until a flush, so the first start (marker, id and
-    // defaults together, in one flush) and the migration are flushed here: a marker saved
-    // without its defaults would come back as an empty save already marked initialised, and a
-    // lost migration would run (and pay its bonus) again.
-    if (otherdGet(OTHERD_VERSION) != 0) {
-        if (firstRun) dataSave();
-        return;
-    }
-    const int64_t held = int64_t(otherdGet(OTHERD_MY_MONEY)) + otherdGet(OTHERD_USE_MONEY);
-    const int64_t bound = int64_t(MIGRATE_ALLOWANCE) +
-                          int64_t(MIGRATE_PER_STONE) * otherdGet(OTHERD_GET_STONE) +
-                          int64_t(MIGRATE_PER_STORM) * otherdGet(OTHERD_GET_STORM);
-    if (held < bound) {
-        moneyPush(MIGRATE_BONUS, false);
-    } else {
-        otherdSet(OTHERD_MY_MONEY, 0);
-        otherdSet(OTHERD_STORM_NOW, 0);
-        for (int n = 1; n <= MIGRATE_RESET_CARDS; ++n) {
-            cardInfo::mycnumSet(n, 0);
-            cardInfo::favCard_Set(n, false);
-        }
-        otherdSet(OTHERD_OUTDATA, 1);
-        out_data_flg = true;
-    }
-    otherdSet(OTHERD_VERSION, NOW_VERSION_THIS);
-    dataSave();
-}
-
-void gmDat::dataInit() {
-    for (int i = 0; i < OTHERD_MAX; ++i)
-        otherdSet(i, 0);
-    otherdSet(OTHERD_SE, VOLUME_MAX);
-    otherdSet(OTHERD_BGM, VOLUME_MAX);
-    otherdSet(OTHERD_OPT_CRESULT, 0);
-    otherdSet(OTHERD_REWARDFLG, 1);
-    otherdSet(OTHERD_MY_MONEY, FIRST_MONEY);
-    stormMaxUpd();
 }
 
 int gmDat::otherdGet(int ono) {
@@ -202,12 +133,6 @@ int gmDat::stormMaxFor(int cardKinds, int achievePoints) {
                    std::min(std::max(achievePoints, 0), STORM_ACHIEVE_NUM) + STORM_FIRST_NUM;
     base = std::min(base, int64_t(STORM_ALL_MAX));
     return int(base) + STORM_BASE_ADD;
-}
-
-void gmDat::stormMaxUpd() {
-    otherdSet(OTHERD_STORM_MAX,
-              stormMaxFor(cardInfo::cdataGet(cardInfo::GCPACK::MAX, cardInfo::KINDINFO::GET_KIND),
-                          achieveDat::acgetStormPoint()));
 }
 
 int gmDat::stoneAddSpeed() {

@@ -103,6 +103,11 @@ public:
     // Digits per slot of the digit-packed ranges.
     static constexpr int PACK_DIGITS = 9;
 
+    // Pack codes the transient state starts from: the first pack and "all cards" (cardInfo's
+    // GCPACK::P83 and GCPACK::MAX; the card rules check that they agree).
+    static constexpr int PACK_FIRST = 0;
+    static constexpr int PACK_ALL = 19;
+
     // Purchase result capacity.
     static constexpr int GET_CARD_MAX = 100;
     static constexpr int GET_AMARI_MAX = 6;
@@ -127,6 +132,8 @@ public:
     static bool reward_alt_flg;
     static int a_count_chk;
 
+    // init, dataInit and stormMaxUpd read or reset the card collection, so they are defined with
+    // the card rules (cards/gmDatCollection.cpp), which build on these slots; so are the reports.
     // Start-up: load or create the save, set the language, run the migration.
     static void init();
     // First-run defaults.
@@ -178,7 +185,7 @@ public:
     // The clip name of an effect (a random variant for i_touch / i_make); empty when out of range.
     static const char* seClip(GMSE se);
 
-    // Leaderboard and analytics reports; defined with the services that carry them.
+    // Leaderboard and analytics reports, handed to the report sink (state/ReportSink.h).
     static void leaderboardSend(int kind, int num);
     static void mng_highlow_leaderboad(int winc, bool win10);
     static void analytics_PackOpen(int pack_no);

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace velandra {
 
@@ -33,50 +32,6 @@ Rng* g_rng = &g_defaultRng;
 float g_frameTime = 1.0f / 60.0f;
 bool g_editor = false;
 bool g_network = true;
-
-// The plain delayed-call queue used until the tweening layer registers itself. Due times get a
-// microsecond of slack so that frame steps summed in float land on the delay they add up to.
-constexpr double kDueSlack = 1e-6;
-class QueueScheduler final : public WaitScheduler {
-public:
-    WaitHandle after(float delay, std::function<void()> cb) override {
-        const WaitHandle h = ++last_;
-        items_.push_back({h, now_ + double(std::max(delay, 0.0f)), std::move(cb)});
-        return h;
-    }
-    void cancel(WaitHandle h) override {
-        items_.erase(
-            std::remove_if(items_.begin(), items_.end(), [h](const Item& i) { return i.h == h; }),
-            items_.end());
-    }
-    void advance(float dt) {
-        now_ += double(std::max(dt, 0.0f));
-        for (;;) {
-            // Earliest due first, then in the order scheduled; a callback may schedule more.
-            auto it =
-                std::min_element(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-                    return a.due != b.due ? a.due < b.due : a.h < b.h;
-                });
-            if (it == items_.end() || it->due > now_ + kDueSlack) return;
-            std::function<void()> cb = std::move(it->cb);
-            items_.erase(it);
-            if (cb) cb();
-        }
-    }
-
-private:
-    struct Item {
-        WaitHandle h;
-        double due;
-        std::function<void()> cb;
-    };
-    std::vector<Item> items_;
-    double now_ = 0.0;
-    WaitHandle last_ = 0;
-};
-
-QueueScheduler g_queue;
-WaitScheduler* g_wait = &g_queue;
 
 // The shortest text that reads back as v, without an exponent in the everyday range.
 std::string shortFloat(float v) {
@@ -410,22 +365,6 @@ bool libGame::networkOk() {
 }
 void libGame::setNetworkOk(bool ok) {
     g_network = ok;
-}
-
-WaitHandle libGame::waitAction(float delay, std::function<void()> cb) {
-    return g_wait->after(delay, std::move(cb));
-}
-
-void libGame::waitCancel(WaitHandle h) {
-    g_wait->cancel(h);
-}
-
-void libGame::setWaitScheduler(WaitScheduler* s) {
-    g_wait = s ? s : &g_queue;
-}
-
-void libGame::waitAdvance(float dt) {
-    g_queue.advance(dt);
 }
 
 void libGame::log(const std::string&) {}

@@ -13,17 +13,7 @@
 
 namespace velandra {
 
-// Delayed calls in real time (unaffected by time scaling). The tweening layer registers its own;
-// until then a plain queue answers, advanced by whoever runs the frame loop.
-using WaitHandle = uint64_t;
-class WaitScheduler {
-public:
-    virtual ~WaitScheduler() = default;
-    // Runs cb once after delay seconds; the handle is never 0.
-    virtual WaitHandle after(float delay, std::function<void()> cb) = 0;
-    // Drops a call that has not run yet; unknown handles are ignored.
-    virtual void cancel(WaitHandle h) = 0;
-};
+class Tween;
 
 class libGame {
 public:
@@ -123,12 +113,10 @@ public:
     static void setEditor(bool editor);
     static bool networkOk();
     static void setNetworkOk(bool ok);
-    static WaitHandle waitAction(float delay, std::function<void()> cb);
-    static void waitCancel(WaitHandle h);
-    // nullptr restores the built-in queue.
-    static void setWaitScheduler(WaitScheduler* s);
-    // The built-in queue: runs the calls that fall due within dt more seconds of real time.
-    static void waitAdvance(float dt);
+    // Runs cb once after delay seconds of real time (time scaling does not slow it); kill the
+    // handle to cancel. A delayed call of the tween library, so it lives with the game layer
+    // (libGameWait.cpp), not with the arithmetic above: the rules never wait.
+    static Tween waitAction(float delay, std::function<void()> cb);
     static void log(const std::string& text);
     static std::string logs_cp(const CPoint& pos);
 };

@@ -1,6 +1,10 @@
 // Collection: copies held in packed slots, statistics over packs, favourites, exchange, and a
 // save whose slots hold hostile values.
+#include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "CardsFixture.h"
@@ -66,11 +70,19 @@ TEST_F(CardCollection, CompletionPercent) {
     EXPECT_EQ(cardInfo::cdataGet(GCPACK::MAX, KINDINFO::PACK_PERCENT), 100);
 }
 
+// Copies of card n read digit by digit from its slot, the way the packing is defined: a negative
+// slot holds nothing, and only the nine lowest decimal digits are cards.
+int plainCopies(int n) {
+    const int v = gmDat::otherdGet(gmDat::OTHERD_NUMSET + n / 9);
+    if (v < 0) return 0;
+    int64_t w = 1;
+    for (int k = 0; k < n % 9; ++k)
+        w *= 10;
+    return int(v / w % 10);
+}
+
 // Every selector of every code against a plain scan of the numbers with packChkNum.
-TEST_F(CardCollection, StatisticsMatchAPlainScan) {
-    SeededRng fill(7);
-    for (int n = 0; n <= cardInfo::ALLCARD_MAX; ++n)
-        if (fill.rangeInt(0, 3) == 0) cardInfo::mycnumSet(n, fill.rangeInt(1, 10));
+void expectPlainScan(const std::string& what) {
     const GCPACK codes[] = {GCPACK::NO,  GCPACK::P83,      GCPACK::P7,    GCPACK::P6,
                             GCPACK::P97, GCPACK::P2,       GCPACK::PRIME, GCPACK::P1,
                             GCPACK::MAX, GCPACK::FAVORITE, GCPACK::END,   GCPACK(300)};
@@ -79,23 +91,61 @@ TEST_F(CardCollection, StatisticsMatchAPlainScan) {
         int tr[cardInfo::GCRARE_MAX] = {};
         for (int n = 1; n <= cardInfo::ALLCARD_MAX; ++n) {
             if (!cardInfo::packChkNum(pack, n)) continue;
-            const int c = cardInfo::mycnumGet(n);
+            const int c = plainCopies(n);
             ++m;
             h += c > 0;
             t += c;
             tr[cardDat::cnumRare(n)] += c;
         }
-        const int code = int(pack);
-        EXPECT_EQ(cardInfo::cdataGet(pack, KINDINFO::PACK_KIND), m) << code;
-        EXPECT_EQ(cardInfo::cdataGet(pack, KINDINFO::GET_KIND), h) << code;
-        EXPECT_EQ(cardInfo::cdataGet(pack, KINDINFO::GET_NUM), t) << code;
-        EXPECT_EQ(cardInfo::cdataGet(pack, KINDINFO::PACK_PERCENT), h * 100 / m) << code;
+        const std::string where = what + ", code " + std::to_string(int(pack));
+        EXPECT_EQ(cardInfo::cdataGet(pack, KINDINFO::PACK_KIND), m) << where;
+        EXPECT_EQ(cardInfo::cdataGet(pack, KINDINFO::GET_KIND), h) << where;
+        EXPECT_EQ(cardInfo::cdataGet(pack, KINDINFO::GET_NUM), t) << where;
+        EXPECT_EQ(cardInfo::cdataGet(pack, KINDINFO::PACK_PERCENT),
+                  std::min(h * 100 / m == 0 && h > 0 ? 1 : h * 100 / m, 100))
+            << where;
         for (int r = 0; r < cardInfo::GCRARE_MAX; ++r)
             EXPECT_EQ(cardInfo::cdataGet(pack, KINDINFO(int(KINDINFO::N_NUM) + r)), tr[r])
-                << code << " rarity " << r;
+                << where << " rarity " << r;
     }
+}
+
+TEST_F(CardCollection, StatisticsMatchAPlainScan) {
+    SeededRng fill(7);
+    for (int n = 0; n <= cardInfo::ALLCARD_MAX; ++n)
+        if (fill.rangeInt(0, 3) == 0) cardInfo::mycnumSet(n, fill.rangeInt(1, 10));
+    expectPlainScan("random counts");
     EXPECT_EQ(cardInfo::cdataGet(GCPACK::MAX, KINDINFO(10)), 0);
     EXPECT_EQ(cardInfo::cdataGet(GCPACK::MAX, KINDINFO(-1)), 0);
+}
+
+// Slots written by something other than the rules (an edited file, a foreign cloud copy): the
+// whole-collection counts, which take three digits at a time, still agree digit for digit.
+TEST_F(CardCollection, StatisticsMatchAPlainScanOverRawSlots) {
+    const int first = gmDat::OTHERD_NUMSET;
+    const int last = first + cardInfo::ALLCARD_MAX / 9;
+    SeededRng fill(11);
+    struct Case {
+        const char* what;
+        std::function<int(int)> value;
+    };
+    const Case cases[] = {
+        {"any int", [&](int) { return int(fill.nextU32()); }},
+        {"up to 999,999,999", [&](int) { return fill.rangeInt(0, 1000000000); }},
+        {"above 999,999,999", [&](int) { return fill.rangeInt(1000000000, INT_MAX); }},
+        {"INT_MAX", [](int) { return INT_MAX; }},
+        {"negative", [&](int) { return -fill.rangeInt(1, INT_MAX); }},
+        {"INT_MIN", [](int) { return INT_MIN; }},
+        {"all nines", [](int) { return 999999999; }},
+        {"card 0 and the last slot only",
+         [&](int ono) { return ono == first || ono == last ? 999999999 : 0; }},
+        {"alternating", [](int ono) { return ono % 2 ? INT_MAX : -1; }},
+    };
+    for (const Case& c : cases) {
+        for (int ono = first; ono <= last; ++ono)
+            gmDat::otherdSet(ono, c.value(ono));
+        expectPlainScan(c.what);
+    }
 }
 
 std::vector<int> favourites() {

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "CardsFixture.h"
 #include "cards/cardDat.h"
-#include "platform/services/Analytics.h"
+#include "state/ReportSink.h"
 
 namespace velandra::testing {
 namespace {
@@ -415,26 +417,37 @@ TEST_F(CardBuy, SteeredPlace) {
     EXPECT_EQ(gmDat::get_card_num[12], missing);
 }
 
-// Every purchase reaches analytics once, after its cards are counted.
-TEST_F(CardBuy, ReportsToAnalytics) {
-    struct Recorder final : Analytics {
+// Every purchase reports once, after its cards are counted: its analytics events and the three
+// collection scores.
+TEST_F(CardBuy, ReportsTheCountedCollection) {
+    struct Recorder final : ReportSink {
         std::vector<std::string> events;
+        std::vector<std::pair<RankingKind, int64_t>> scores;
         int kindSeen = -1;
-        void levelStart(int, const AnalyticsParams&) override { events.push_back("start"); }
-        void levelComplete(int, const AnalyticsParams&) override { events.push_back("complete"); }
-        void customEvent(const std::string& name, const AnalyticsParams& params) override {
+        void reportScore(RankingKind board, int64_t score) override {
+            scores.emplace_back(board, score);
+        }
+        void levelStart(int, const ReportParams&) override { events.push_back("start"); }
+        void levelComplete(int, const ReportParams&) override { events.push_back("complete"); }
+        void customEvent(const std::string& name, const ReportParams& params) override {
             events.push_back(name);
-            for (const AnalyticsValue& v : params)
+            for (const ReportValue& v : params)
                 if (v.key == "Kind") kindSeen = int(std::get<int64_t>(v.value));
         }
     } recorder;
-    setAnalytics(&recorder);
+    setReportSink(&recorder);
     gmDat::a_count_chk = 0;
     cardInfo::buyPack(GCPACK::P7, 10, false, false);
-    setAnalytics(nullptr);
+    setReportSink(nullptr);
+    const int kinds = cardInfo::cdataGet(GCPACK::MAX, KINDINFO::GET_KIND);
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"my_params", "complete"}));
-    EXPECT_EQ(recorder.kindSeen, cardInfo::cdataGet(GCPACK::MAX, KINDINFO::GET_KIND));
+    EXPECT_EQ(recorder.kindSeen, kinds);
     EXPECT_GT(recorder.kindSeen, 0);
+    EXPECT_EQ(recorder.scores,
+              (std::vector<std::pair<RankingKind, int64_t>>{
+                  {RankingKind::kind, kinds},
+                  {RankingKind::num, cardInfo::cdataGet(GCPACK::MAX, KINDINFO::GET_NUM)},
+                  {RankingKind::exchg_sss, 0}}));
     EXPECT_EQ(gmDat::a_count_chk, 1);
 }
 

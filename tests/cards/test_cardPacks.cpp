@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "CardsFixture.h"
-#include "platform/services/Analytics.h"
+#include "state/ReportSink.h"
 
 namespace velandra::testing {
 namespace {
@@ -37,19 +37,20 @@ TEST_F(CardPackOpen, Prices) {
 }
 
 TEST_F(CardPackOpen, NewGameChain) {
-    struct Recorder final : Analytics {
+    struct Recorder final : ReportSink {
         std::vector<int> starts;
-        void levelStart(int level, const AnalyticsParams&) override { starts.push_back(level); }
-        void levelComplete(int, const AnalyticsParams&) override {}
-        void customEvent(const std::string&, const AnalyticsParams&) override {}
+        void reportScore(RankingKind, int64_t) override {}
+        void levelStart(int level, const ReportParams&) override { starts.push_back(level); }
+        void levelComplete(int, const ReportParams&) override {}
+        void customEvent(const std::string&, const ReportParams&) override {}
     } recorder;
     EXPECT_EQ(cardInfo::packOpen_AllChk(), GCPACK::P83);
     EXPECT_FALSE(cardInfo::packOpen_Now(GCPACK::P83));
     gmDat::next_save_flg = false;
-    setAnalytics(&recorder);
+    setReportSink(&recorder);
     cardInfo::packOpen_flgset(GCPACK::P83);
     cardInfo::packOpen_flgset(GCPACK::END);
-    setAnalytics(nullptr);
+    setReportSink(nullptr);
     EXPECT_EQ(recorder.starts, (std::vector<int>{0})) << "an unlock is a level start, once";
     EXPECT_TRUE(gmDat::next_save_flg);
     EXPECT_TRUE(cardInfo::packOpen_Now(GCPACK::P83));

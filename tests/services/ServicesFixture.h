@@ -1,5 +1,5 @@
-// A first-run save with recording game service and analytics installed, and a ranking system
-// serving as the process's instance for the test.
+// A first-run save with recording game service and analytics installed behind the rules' reports,
+// and a ranking system serving as the process's instance for the test.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include "../cards/CardsFixture.h"
 #include "ServiceFakes.h"
 #include "platform/services/Settings.h"
+#include "services/ServiceReports.h"
 #include "services/rankingSystem.h"
 
 namespace velandra::testing {
@@ -17,11 +18,13 @@ protected:
         CardsTest::SetUp();
         setGameService(&game_);
         setAnalytics(&analytics_);
+        setReportSink(&serviceReports());
         setSettings(Settings{});
         startRanking();
     }
     void TearDown() override {
         ranking_.reset();
+        setReportSink(nullptr);
         setAnalytics(nullptr);
         setGameService(nullptr);
         CardsTest::TearDown();

@@ -1,5 +1,6 @@
 // Fixtures for the save and game-state tests: a memory store that counts flushes, a virtual
-// clock, a sound sink that records what it is asked to play, and a scratch folder on disk.
+// clock, a sound sink that records what it is asked to play, a store over a disk that outlives
+// it, and a scratch folder on disk.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,6 +47,20 @@ public:
     std::vector<std::pair<std::string, float>> se;
     std::vector<std::pair<std::string, float>> bgm;
     std::vector<std::pair<float, float>> volumes;  // (music, effects)
+};
+
+// A store over a disk that outlives it: writes reach the disk only at a flush, and a new store
+// on the same disk starts from what was flushed, as the next start of the game does.
+class DiskStore final : public MemoryStore {
+public:
+    explicit DiskStore(PrefMap& disk) : MemoryStore(disk), disk_(disk) {}
+    bool flush() override {
+        disk_ = values_;
+        return true;
+    }
+
+private:
+    PrefMap& disk_;
 };
 
 // Answers rangeInt with queued offsets from min (then 0) and keeps the range sizes asked for.

@@ -7,7 +7,6 @@
 #include "StateFixture.h"
 #include "cards/achieveDat.h"
 #include "cards/cardInfo.h"
-#include "platform/store/FileStore.h"
 
 namespace velandra::testing {
 namespace {
@@ -104,23 +103,23 @@ TEST_F(GmDatTest, FirstRunAndMigrationReachDiskAtStart) {
         {"old save reset", {{G::OTHERD_MY_MONEY, G::MIGRATE_ALLOWANCE}}, 0, true},
     };
     for (const Case& c : cases) {
-        ScratchDir dir;
+        PrefMap disk;
         if (!c.before.empty()) {
-            FileStore old(dir.path(), true);
+            DiskStore old(disk);
             old.setInt(libSave::KEY_DATA_INIT, 1);
             for (const auto& [ono, v] : c.before)
                 old.setInt(libSave::otherKey(ono), v);
             ASSERT_TRUE(old.flush());
         }
         {
-            FileStore killed(dir.path(), true);
+            DiskStore killed(disk);
             libSave::setStore(&killed);
             gmDat::init();
             EXPECT_EQ(G::moneyGet(), c.money) << c.what;
             EXPECT_EQ(G::out_data_flg, c.notice) << c.what;
             libSave::setStore(&store_);
         }
-        FileStore next(dir.path(), true);
+        DiskStore next(disk);
         libSave::setStore(&next);
         gmDat::init();
         EXPECT_EQ(G::moneyGet(), c.money) << c.what << ": the next start";

@@ -2,7 +2,6 @@
 #include <regex>
 
 #include "StateFixture.h"
-#include "platform/store/FileStore.h"
 
 namespace velandra::testing {
 namespace {
@@ -63,23 +62,23 @@ TEST_F(LibSaveTest, SlotWritesGoThroughAtOnceAndOutOfRangeIndexesAreInert) {
 }
 
 TEST_F(LibSaveTest, SlotSurvivesRestartOnlyAfterFlush) {
-    ScratchDir dir;
+    PrefMap disk;
     {
-        FileStore fs(dir.path(), true);
+        DiskStore fs(disk);
         libSave::setStore(&fs);
         libSave::dataInit(2048, 4);
         libSave::simpleDataSave();  // as the first start does, once its defaults are in
         libSave::otherdSet(499, 3001);
     }
     {
-        FileStore fs(dir.path(), true);
+        DiskStore fs(disk);
         libSave::setStore(&fs);
         EXPECT_EQ(libSave::dataInit(2048, 4), 0);
         EXPECT_EQ(libSave::otherdGet(499), 0) << "no flush: the write stayed in memory";
         libSave::otherdSet(499, 3001);
         libSave::simpleDataSave();
     }
-    FileStore fs(dir.path(), true);
+    DiskStore fs(disk);
     libSave::setStore(&fs);
     libSave::dataInit(2048, 4);
     EXPECT_EQ(libSave::otherdGet(499), 3001);

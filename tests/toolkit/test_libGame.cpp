@@ -1,5 +1,5 @@
 // libGame helpers: digits and counters, arithmetic, trigonometry, random helpers, hit tests,
-// colours, the delayed-call queue, and the display metrics of the worked screen examples.
+// colours, and the display metrics of the worked screen examples.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -215,28 +215,6 @@ TEST(LibGameTest, ColoursFramesAndLogText) {
     L::setFrameTime(1.0f / 60.0f);
     EXPECT_EQ(L::logs_cp(CPoint(320, -1.5f)), "[320 , -1.5]");
     EXPECT_EQ(L::logs_cp(CPoint(0.1f, 1e-7f)), "[0.1 , 1e-07]");
-}
-
-TEST(LibGameTest, DelayedCallsRunOnceInOrderAndCanBeCancelled) {
-    std::vector<int> ran;
-    L::waitAction(0.5f, [&] { ran.push_back(2); });
-    L::waitAction(0.2f, [&] {
-        ran.push_back(1);
-        L::waitAction(0.0f, [&] { ran.push_back(10); });  // scheduled from inside a call
-    });
-    const WaitHandle dropped = L::waitAction(0.3f, [&] { ran.push_back(99); });
-    L::waitAction(0.5f, [&] { ran.push_back(3); });
-    EXPECT_NE(dropped, 0u);
-    L::waitCancel(dropped);
-    L::waitCancel(123456);
-    L::waitAdvance(0.19f);
-    EXPECT_TRUE(ran.empty());
-    L::waitAdvance(0.01f);
-    EXPECT_EQ(ran, (std::vector<int>{1, 10}));
-    L::waitAdvance(1.0f);
-    EXPECT_EQ(ran, (std::vector<int>{1, 10, 2, 3}));
-    L::waitAdvance(5.0f);
-    EXPECT_EQ(ran.size(), 4u);
 }
 
 class DisplayTest : public ::testing::Test {

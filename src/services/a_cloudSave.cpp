@@ -1,5 +1,5 @@
 // a_cloudSave: the two saved-games flows and the payload codec.
-#include "state/a_cloudSave.h"
+#include "services/a_cloudSave.h"
 
 #include <memory>
 #include <utility>

@@ -5,9 +5,9 @@
 #include <climits>
 #include <optional>
 
-#include "../services/ServicesFixture.h"
+#include "ServicesFixture.h"
 #include "cards/achieveDat.h"
-#include "state/a_cloudSave.h"
+#include "services/a_cloudSave.h"
 
 namespace velandra::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "../store/StoreTestKit.h"
-#include "StateFixture.h"
+#include "../state/StateFixture.h"
+#include "StoreTestKit.h"
 #include "platform/store/FileStore.h"
 
 namespace velandra::testing {

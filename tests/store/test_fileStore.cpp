@@ -9,7 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "StateFixture.h"
+#include "../state/StateFixture.h"
 #include "platform/store/FileStore.h"
 #include "platform/store/PrefFile.h"
 

@@ -1,4 +1,5 @@
-// gmDat's leaderboard and analytics reports: the collection as the platform services see it.
+// gmDat's leaderboard and analytics reports: the collection as the platform services see it,
+// handed to the report sink the game layer registered.
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
@@ -6,8 +7,7 @@
 
 #include "cards/cardInfo.h"
 #include "platform/core/UtcClock.h"
-#include "platform/services/Analytics.h"
-#include "services/rankingSystem.h"
+#include "state/ReportSink.h"
 #include "state/gmDat.h"
 #include "state/libSave.h"
 
@@ -15,7 +15,7 @@ namespace velandra {
 
 namespace {
 
-using RT = rankData::RankingType;
+using RT = RankingKind;
 
 constexpr int kFullCompNum = 89991;  // every card held nine times
 constexpr int kCompKind = 9999;      // every card held
@@ -26,7 +26,7 @@ int allCards(cardInfo::KINDINFO k) {
 }
 
 void report(RT type, int64_t score) {
-    if (rankingSystem* rs = rankingSystem::Instance()) rs->ReportScore(type, score);
+    reportSink().reportScore(type, score);
 }
 
 // The device's local date and time of the save clock, as "2024/05/01 13:04:59".
@@ -39,7 +39,7 @@ std::string localTimeText() {
     return text;
 }
 
-AnalyticsParams eventData(int kind, int num) {
+ReportParams eventData(int kind, int num) {
     return {
         {"ID", libSave::getMyID()},
         {"Kind", int64_t(kind)},
@@ -69,25 +69,25 @@ void gmDat::mng_highlow_leaderboad(int winc, bool win10) {
 }
 
 void gmDat::analytics_PackOpen(int pack_no) {
-    analytics().levelStart(pack_no, eventData(allCards(cardInfo::KINDINFO::GET_KIND),
-                                              allCards(cardInfo::KINDINFO::GET_NUM)));
+    reportSink().levelStart(pack_no, eventData(allCards(cardInfo::KINDINFO::GET_KIND),
+                                               allCards(cardInfo::KINDINFO::GET_NUM)));
 }
 
 void gmDat::analytics_PackEndChk() {
     const int kind = allCards(cardInfo::KINDINFO::GET_KIND);
     const int num = allCards(cardInfo::KINDINFO::GET_NUM);
     if (a_count_chk == 0) {
-        const AnalyticsParams data = eventData(kind, num);
-        analytics().customEvent("my_params", data);
+        const ReportParams data = eventData(kind, num);
+        reportSink().customEvent("my_params", data);
         if (num > kFullCompNum - 1 && gmDat::otherdGet(gmDat::OTHERD_COMP_FLG1) < 1) {
             gmDat::otherdSet(gmDat::OTHERD_COMP_FLG1, 1);
-            analytics().customEvent("fullcomp89991", data);
+            reportSink().customEvent("fullcomp89991", data);
         }
         if (kind > kCompKind - 1 && gmDat::otherdGet(gmDat::OTHERD_COMP_FLG2) < 1) {
             gmDat::otherdSet(gmDat::OTHERD_COMP_FLG2, 1);
-            analytics().customEvent("comp9999", data);
+            reportSink().customEvent("comp9999", data);
         }
-        analytics().levelComplete(num == kFullCompNum ? 90 : num / 1000, data);
+        reportSink().levelComplete(num == kFullCompNum ? 90 : num / 1000, data);
     }
     leaderboardSend(kind, num);
     // Counts purchases 0-4 since the last reporting one; anything else starts over.
