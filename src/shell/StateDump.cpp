@@ -1,11 +1,15 @@
 // StateDump: JSON lines for scripts, bots and tests.
 #include "shell/StateDump.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
 #include "shell/Game.h"
+#include "shell/ccAllManager.h"
 #include "state/gmDat.h"
 #include "state/libSave.h"
 
@@ -31,6 +35,22 @@ Json objectJson(const Object& o) {
     return j;
 }
 
+// The results of the last purchase, as the opening and result screens read them.
+Json purchaseJson() {
+    const size_t cards = size_t(std::clamp(gmDat::get_pack_num, 0, 10)) * 3;
+    auto first = [cards](const auto& a) {
+        return Json(std::vector<int>(a.begin(), a.begin() + long(std::min(cards, a.size()))));
+    };
+    return {{"pack_no", gmDat::get_pack_no},
+            {"pack_num", gmDat::get_pack_num},
+            {"card_num", first(gmDat::get_card_num)},
+            {"card_rare", first(gmDat::get_card_rare)},
+            {"card_sortnum", first(gmDat::get_card_sortnum)},
+            {"card_havenum", first(gmDat::get_card_havenum)},
+            {"amari_card", gmDat::get_amari_card},
+            {"amari_stone", gmDat::get_amari_stone}};
+}
+
 }  // namespace
 
 std::string dumpState(const Game& game) {
@@ -52,6 +72,12 @@ std::string dumpState(const Game& game) {
     j["save"] = {{"ok", save.ok}, {"error", save.error}, {"failures", save.failures}};
     if (const char* before = f ? canvasField::stateName(f->bef_state) : nullptr)
         j["before"] = before;
+    if (const auto* cc = dynamic_cast<const ccAllManager*>(game.engine().sceneController())) {
+        Json fields = Json::object();
+        cc->dumpFields(fields);
+        j["fields"] = std::move(fields);
+    }
+    if (gmDat::get_pack_num > 0) j["purchase"] = purchaseJson();
     return j.dump();
 }
 

@@ -8,6 +8,8 @@
 #include <memory>
 #include <span>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "shell/canvasField.h"
 #include "shell/gmManager.h"
 
@@ -64,6 +66,9 @@ public:
     // The screen's own start and per-frame logic.
     virtual void startCC() {}
     virtual void updateCC() {}
+    // The screen's own state for `dump state` (counters, page, state, flags), written into the
+    // object given; a screen with nothing of its own leaves it empty.
+    virtual void dumpFields(nlohmann::json& /*out*/) const {}
 
     void startEx() override;
     void updateEx() override;

@@ -68,6 +68,8 @@ TEST_F(Driver, DumpsAreOneJsonLineEach) {
     EXPECT_EQ(lines[0]["pending_save"], false);
     EXPECT_EQ(lines[0]["reward_network"], "A");
     EXPECT_EQ(lines[0]["seed"], 1) << "the headless default";
+    EXPECT_TRUE(lines[0]["fields"].is_object()) << "the running screen's own fields";
+    EXPECT_FALSE(lines[0].contains("purchase")) << "no purchase yet";
     ASSERT_EQ(lines[1]["slots"].size(), 2048u);
     EXPECT_EQ(lines[1]["slots"][gmDat::OTHERD_MY_MONEY], gmDat::FIRST_MONEY);
     // The tree holds the scene and the kept objects, with the buttons' animator states.
@@ -84,6 +86,25 @@ TEST_F(Driver, DumpsAreOneJsonLineEach) {
             }
     }
     EXPECT_TRUE(sawButton);
+}
+
+TEST_F(Driver, AfterAPurchaseTheDumpCarriesItsResults) {
+    boot();
+    ASSERT_EQ(run("until MAINMENU"), 0) << err_.str();
+    gmDat::moneyPush(100000, true);
+    cardInfo::packOpen_flgset(cardInfo::GCPACK::P83);
+    cardInfo::buyPack(cardInfo::GCPACK::P83, 10, false, false);
+    ASSERT_EQ(run("dump state"), 0) << err_.str();
+    const Json p = outputJson().at(0).at("purchase");
+    EXPECT_EQ(p["pack_no"], int(cardInfo::GCPACK::P83));
+    EXPECT_EQ(p["pack_num"], 10);
+    ASSERT_EQ(p["card_num"].size(), 30u) << "three cards a pack, no more";
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(p["card_num"][i], gmDat::get_card_num[i]);
+        EXPECT_EQ(p["card_num"][i].get<int>() % 83, 0) << "a card of the pack of 83";
+    }
+    EXPECT_EQ(p["card_sortnum"].size(), 30u);
+    EXPECT_EQ(p["amari_card"].size(), size_t(gmDat::GET_AMARI_MAX));
 }
 
 // Without --seed the desktop draws its seed from the system, so a fresh game's first ten-pack
