@@ -22,6 +22,9 @@ public:
     static constexpr float STONE_FALL_TIME = 0.5f;
     // The pause between an empty glass and the buttons coming back.
     static constexpr float BANK_END_DELAY = 0.3f;
+    // Names of the copies made from the crystal and stone templates.
+    static constexpr const char* CRYSTAL_NAME = "crystal";
+    static constexpr const char* STONE_NAME = "stone";
 
     // The state each button leads to.
     static canvasField::GSTATE targetOf(MAIN_BTN b);
@@ -78,7 +81,7 @@ public:
     void crystalAdd();
     // Banks every point in the glass; nothing for an empty glass or while banking runs.
     void stormGet();
-    // Crystals and stones in the glass now.
+    // Crystals forming or waiting for their stone to land.
     int crystalCount() const;
 
 private:

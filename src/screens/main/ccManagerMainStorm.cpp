@@ -120,9 +120,9 @@ void ccManagerMain::effectsPlay(bool on) {
 
 int ccManagerMain::crystalCount() const {
     if (!storm_glass_trans) return 0;
-    return int(std::count_if(storm_glass_trans->children().begin(),
-                             storm_glass_trans->children().end(),
-                             [](const auto& c) { return !c->destroying(); }));
+    return int(
+        std::count_if(storm_glass_trans->children().begin(), storm_glass_trans->children().end(),
+                      [](const auto& c) { return !c->destroying() && c->name() == CRYSTAL_NAME; }));
 }
 
 void ccManagerMain::crystalAdd() {
@@ -138,6 +138,8 @@ void ccManagerMain::crystalAdd() {
         if (stone) stone->destroy();
         return;
     }
+    crystal->setName(CRYSTAL_NAME);
+    stone->setName(STONE_NAME);
     crystal->setActive(true);
     stone->setActive(false);
     gmDat::sePush(GMSE::i_make);
