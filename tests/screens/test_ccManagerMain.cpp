@@ -93,15 +93,6 @@ protected:
         };
     }
     ccManagerMain* menu() { return dynamic_cast<ccManagerMain*>(controller()); }
-    void exec(const std::string& line) {
-        std::string why;
-        ASSERT_TRUE(driver_->exec(line, why)) << line << ": " << why;
-    }
-    Json state() {
-        out_.str("");
-        exec("dump state");
-        return Json::parse(out_.str());
-    }
     bool off(MB b) {
         const Animator* a = menu()->btn_obj_set[size_t(b)]->get<Animator>();
         return a && a->getBool("off");
