@@ -132,6 +132,37 @@ TEST_F(MainMenu, TheGlassFillsAboutFourPointsASecondWhileShownAndStopsWhenFull) 
     EXPECT_EQ(menu()->crystalCount(), 0) << "a full glass makes no crystals";
 }
 
+TEST_F(MainMenu, TheStonesAndNumbersShowThePointsAndTheWaterShowsTheCapacity) {
+    bootMenu(glass(2920, 73000));
+    ccManagerMain* m = menu();
+    auto part = [&](const std::string& path) { return m->now_canvas->findPath(path); };
+    const std::string dan = "storm_glass/storm_grass_hit/storm_water/storm_dan_group/storm_dan";
+    ASSERT_TRUE(part(dan + "0") && part(dan + "1"));
+    EXPECT_TRUE(part(dan + "0")->activeSelf());
+    EXPECT_NEAR(part(dan + "0")->get<Picture>()->color.a, 0.5f, 1e-3f) << "half of 5840";
+    EXPECT_FALSE(part(dan + "1")->activeSelf());
+
+    // Every capacity overfills the glass: the water is full and its surface has shrunk away.
+    EXPECT_EQ(m->storm_water_loop->get<Picture>()->fillAmount(), 1.0f);
+    EXPECT_EQ(m->storm_water_moya->get<Picture>()->fillAmount(), 1.0f);
+    EXPECT_NEAR(m->storm_water_top->localScale().x, 0, 1e-3f);
+    EXPECT_NEAR(m->storm_water_top->localPosition().y, 140, 1e-3f);
+
+    // Four places up to 9999, five above; units first.
+    auto digits = [&](Object* set, const char* places, int count) {
+        std::string shown;
+        Object* group = set->findChild(places);
+        if (!group || !group->activeSelf()) return std::string("hidden");
+        for (int i = count; i >= 1; --i)
+            shown += group->findChild("font_" + std::to_string(i))->get<Picture>()->sprite.back();
+        return shown;
+    };
+    EXPECT_EQ(digits(m->stpt_now_set, "font_4keta", 4), "2920");
+    EXPECT_EQ(digits(m->stpt_now_set, "font_5keta", 5), "hidden");
+    EXPECT_EQ(digits(m->stpt_max_set, "font_5keta", 5), "73000");
+    EXPECT_EQ(digits(m->stpt_max_set, "font_4keta", 4), "hidden");
+}
+
 TEST_F(MainMenu, BankingMovesThePointsIntoMoneyAndTheCounterRollsUpAsTheGlassDrains) {
     struct Case {
         int now, max, perFrame, drainFrames;
