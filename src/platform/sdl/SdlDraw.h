@@ -31,8 +31,9 @@ struct DrawAssets {
 
     // Reads "<baked>/img/gameparts.json" and finds the font. A missing atlas or an unreadable
     // page is reported in error but is not fatal (pictures without sprites still draw; sprites
-    // of a page that cannot be read draw nothing). No page is decoded here: a 2048 x 2048 page
-    // is 16 MiB of pixels, and a run that draws nothing needs none of them.
+    // of a page that cannot be read draw nothing). No page is decoded here: the pages are
+    // 40-odd MiB of pixels in all, a screen needs the few its families sit on, and a run that
+    // draws nothing needs none of them.
     bool load(const std::string& bakedDir, std::string* error);
     // The decoded image of a page (the caller owns it and frees it once it is uploaded);
     // nullptr when it cannot be read.
