@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/sdl/FontLocator.h"
@@ -106,6 +107,21 @@ SdlDraw::~SdlDraw() {
 void SdlDraw::draw(const World& world, PixelRect viewport) {
     builder_.build(world, viewport, list_);
     submit(list_);
+    shown_ = true;
+}
+
+bool SdlDraw::drawChanged(const World& world, PixelRect viewport) {
+    builder_.build(world, viewport, next_);
+    if (shown_ && next_.drawsSame(list_)) return false;
+    std::swap(list_, next_);
+    submit(list_);
+    shown_ = true;
+    return true;
+}
+
+void SdlDraw::targetsLost() {
+    shown_ = false;
+    layerBatches_ = 0;
 }
 
 SDL_Texture* SdlDraw::page(int index) {
@@ -208,7 +224,11 @@ bool SdlDraw::drawLayer(const DrawList& list) {
         SDL_SetRenderTarget(renderer_, nullptr);
         layerBatches_ = same;
     }
+    // Cleared first although the copy covers it: software GL otherwise reads every tile's
+    // old pixels back before drawing over them (a third of the copy's cost under Xvfb).
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
     const PixelRect& vp = list.viewport;
     const SDL_Rect clip{int(vp.x), int(vp.y), int(vp.w), int(vp.h)};
@@ -217,6 +237,7 @@ bool SdlDraw::drawLayer(const DrawList& list) {
 }
 
 void SdlDraw::submit(const DrawList& list) {
+    shown_ = false;  // the output shows this list, which need not be list_
     ++frame_;
     verts_.resize(list.vertices.size());
     for (size_t i = 0; i < list.vertices.size(); ++i) {

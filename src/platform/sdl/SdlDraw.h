@@ -50,6 +50,14 @@ public:
     // Builds the world's frame for the viewport and submits it: the whole output is cleared to
     // black, the viewport to the frame's background. Does not present.
     void draw(const World& world, PixelRect viewport);
+    // As draw, unless the frame draws exactly what the one before drew and the output still
+    // shows that: then nothing is drawn, false comes back, and there is nothing to present.
+    bool drawChanged(const World& world, PixelRect viewport);
+    // The output no longer shows the last frame (the window was exposed or resized, or the
+    // frame is wanted in the back buffer for a screenshot): the next drawChanged draws.
+    void invalidate() { shown_ = false; }
+    // The renderer lost the pixels of its render targets: the layer is drawn again too.
+    void targetsLost();
     void submit(const DrawList& list);
     const DrawList& lastFrame() const { return list_; }
 
@@ -99,7 +107,8 @@ private:
     SDL_Renderer* renderer_;
     DrawAssets& assets_;
     FrameBuilder builder_;
-    DrawList list_;
+    DrawList list_, next_;
+    bool shown_ = false;  // the output shows list_ (drawChanged may skip a frame like it)
     std::vector<SDL_Vertex> verts_;
     std::vector<SDL_Vertex> split_;  // software renderer: triangles cut small
     bool software_ = false;
