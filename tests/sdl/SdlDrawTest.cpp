@@ -334,5 +334,36 @@ TEST_F(SdlDrawTest, AFrameLikeTheOneShownIsNotDrawnAgain) {
     EXPECT_TRUE(screen.drawChanged(w));
 }
 
+// A long run keeps the pages of what it shows now: one unused for kPageKeepFrames drawn
+// frames goes, one the layer still holds stays, and one drawn again comes back the same.
+TEST_F(SdlDrawTest, PagesNoFrameDrawsFromAreGivenBack) {
+    DrawList picture;
+    picture.viewport = {0, 0, 160, 120};
+    addPicture(picture, 20, 10, 120, 110);
+    DrawList plain = layeredFrame({1, 0, 0, 1});
+    plain.batches.erase(plain.batches.begin());  // the flat rectangle alone
+    ASSERT_EQ(plain.batches.size(), 1u);
+    ASSERT_EQ(plain.batches[0].source, DrawSource::Color);
+
+    Screen screen(dir_, 160, 120);
+    ASSERT_TRUE(screen.ok());
+    screen.draw().setLayerCache(true);
+    screen.submit(picture);
+    const std::vector<Uint32> first = screen.pixels();
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u);
+    for (uint64_t i = 0; i < SdlDraw::kPageKeepFrames + 10; ++i)
+        screen.submit(picture);
+    EXPECT_GT(screen.draw().layerBatches(), 0u);
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u) << "a page the layer draws from went";
+    for (uint64_t i = 0; i < SdlDraw::kPageKeepFrames; ++i)
+        screen.submit(plain);
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u) << "given back too early";
+    screen.submit(plain);
+    EXPECT_EQ(screen.draw().uploadedPages(), 0u);
+    screen.submit(picture);
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u);
+    EXPECT_TRUE(screen.pixels() == first);
+}
+
 }  // namespace
 }  // namespace velandra

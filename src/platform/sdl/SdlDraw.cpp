@@ -86,6 +86,7 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSyste
     if (!TTF_WasInit()) TTF_Init();
     pages_.assign(assets.atlas->pages().size(), nullptr);
     pageTried_.assign(pages_.size(), false);
+    pageUsed_.assign(pages_.size(), 0);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::string_view(info.name) == "software";
@@ -252,7 +253,11 @@ void SdlDraw::submit(const DrawList& list) {
     drawBatches(list, layerUsed_, list.batches.size());
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (layerOn_) previous_ = list;
-    evictTexts();
+    for (const DrawBatch& b : list.batches)  // the layer's batches count: it may be redrawn
+        if (b.source == DrawSource::AtlasPage && b.texture >= 0 &&
+            size_t(b.texture) < pageUsed_.size())
+            pageUsed_[size_t(b.texture)] = frame_;
+    evictUnused();
 }
 
 void SdlDraw::drawBatches(const DrawList& list, size_t from, size_t to) {
@@ -425,7 +430,18 @@ void SdlDraw::triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, 
     }
 }
 
-void SdlDraw::evictTexts() {
+size_t SdlDraw::uploadedPages() const {
+    return size_t(std::count_if(pages_.begin(), pages_.end(), [](SDL_Texture* t) { return t; }));
+}
+
+void SdlDraw::evictUnused() {
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i] && frame_ - pageUsed_[i] > kPageKeepFrames) {
+            SDL_DestroyTexture(pages_[i]);
+            pages_[i] = nullptr;
+            pageTried_[i] = false;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
             SDL_DestroyTexture(it->second.texture);

@@ -63,6 +63,11 @@ public:
 
     // Text textures kept from earlier frames (for tests and the memory figures).
     size_t cachedTexts() const { return texts_.size(); }
+    // A page no drawn frame has used (itself or through the layer) for this many frames gives
+    // its texture back, so that a long run keeps the pages of the screens it shows now;
+    // coming back to a screen decodes its pages again.
+    static constexpr uint64_t kPageKeepFrames = 600;
+    size_t uploadedPages() const;
 
     // The layer: the leading batches that a frame shares with the one before are drawn once
     // into a texture of the output's size, and later frames start with one opaque copy of it
@@ -102,7 +107,7 @@ private:
     bool copyRect(SDL_Texture* tex, const DrawRect& r, const PixelRect& viewport);
     void triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* index,
                    int indexCount);
-    void evictTexts();
+    void evictUnused();
 
     SDL_Renderer* renderer_;
     DrawAssets& assets_;
@@ -114,6 +119,7 @@ private:
     bool software_ = false;
     std::vector<SDL_Texture*> pages_;
     std::vector<bool> pageTried_;
+    std::vector<uint64_t> pageUsed_;  // the last frame that drew from each page
     std::map<std::string, SDL_Texture*, std::less<>> textures_;  // nullptr: missing, not retried
     std::map<int, TTF_Font*> fonts_;
     std::map<TextKey, TextTexture> texts_;
