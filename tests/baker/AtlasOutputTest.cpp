@@ -65,15 +65,17 @@ TEST_F(AtlasFixture, EveryTableNameIsInTheAtlasAtItsRecipeSize) {
     ASSERT_TRUE(baker::atlasPictures(art, sprites, error)) << error;
     const json& entries = index["sprites"];
     EXPECT_EQ(entries.size(), 404u) << "the atlas holds sprites the table does not list";
-    std::map<int, std::string> familyOfPage;  // a screen must not pull in other families' pages
+    // A screen must not pull in the pages of what it does not show: a page holds one family's
+    // sprites whose names start with the same word.
+    std::map<int, std::string> groupOfPage;
     for (const baker::PictureRecipe* r : sprites) {
         ASSERT_TRUE(entries.contains(r->name)) << "missing from the atlas: " << r->name;
         const json& e = entries[r->name];
         EXPECT_EQ(e["w"], r->w) << r->name;
         EXPECT_EQ(e["h"], r->h) << r->name;
-        const std::string& family = familyOfPage.emplace(e["page"], r->family).first->second;
-        EXPECT_EQ(family, r->family)
-            << r->name << " shares page " << e["page"] << " with " << family;
+        const std::string group = r->family + " " + r->name.substr(0, r->name.find('_'));
+        const std::string& onPage = groupOfPage.emplace(e["page"], group).first->second;
+        EXPECT_EQ(onPage, group) << r->name << " shares page " << e["page"] << " with " << onPage;
     }
 }
 

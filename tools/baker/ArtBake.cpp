@@ -65,14 +65,17 @@ bool bakeAtlas(const ArtRecipes& art, const std::string& outDir, std::string& er
     if (!atlasPictures(art, sprites, error)) return false;
     std::vector<Image> images;
     if (!renderAll(sprites, images, error)) return false;
-    // A family is drawn together (one screen's buttons, one set of digits): its sprites share
-    // pages, and a screen uploads the pages of the families it shows and no others.
+    // What is drawn together shares pages, so that a screen uploads the pages of what it
+    // shows and no others: a family (one set of digits, the buttons), split by the first word
+    // of the names, which tells the screen ("ach_" the achievements, "chapter_" the menu's
+    // header).
     std::vector<std::pair<int, int>> sizes;
     std::vector<int> groups;
-    std::map<std::string, int> familyGroup;
+    std::map<std::string, int> groupOf;
     for (const PictureRecipe* r : sprites) {
         sizes.emplace_back(r->w, r->h);
-        groups.push_back(familyGroup.emplace(r->family, int(familyGroup.size())).first->second);
+        const std::string key = r->family + "/" + r->name.substr(0, r->name.find('_'));
+        groups.push_back(groupOf.emplace(key, int(groupOf.size())).first->second);
     }
     std::vector<PackedRect> placed;
     const std::vector<PageSize> sized =

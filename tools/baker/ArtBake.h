@@ -13,8 +13,8 @@ namespace velandra::baker {
 constexpr int kAtlasPageSize = 1024;
 constexpr int kAtlasPadding = 2;
 
-// Writes <out>/img/gameparts.json and the pages <out>/img/gameparts_<n>.png, each family of
-// sprites on pages of its own.
+// Writes <out>/img/gameparts.json and the pages <out>/img/gameparts_<n>.png; the sprites of a
+// family whose names start with the same word are on pages of their own.
 bool bakeAtlas(const ArtRecipes& art, const std::string& outDir, std::string& error);
 
 // Writes <out>/textures/*.png, <out>/textures.json (from art/materials.json) and
