@@ -99,6 +99,7 @@ void FrameLoop::windowEvent(const SDL_WindowEvent& e) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
             s_.draw().invalidate();  // the window lost what it showed
             break;
         default:

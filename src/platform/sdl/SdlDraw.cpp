@@ -225,8 +225,8 @@ bool SdlDraw::drawLayer(const DrawList& list) {
         SDL_SetRenderTarget(renderer_, nullptr);
         layerBatches_ = same;
     }
-    // Cleared first although the copy covers it: software GL otherwise reads every tile's
-    // old pixels back before drawing over them (a third of the copy's cost under Xvfb).
+    // Cleared first although the copy covers it: software GL otherwise loads every tile's old
+    // pixels before drawing over them (about a tenth of the frame under Xvfb).
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
