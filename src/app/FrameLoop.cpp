@@ -65,8 +65,8 @@ void FrameLoop::pollEvents() {
             SDL_SetWindowFullscreen(s_.window(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         }
         if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
-        if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET)
-            s_.draw().targetsLost();
+        if (e.type == SDL_RENDER_TARGETS_RESET) s_.draw().targetsLost();
+        if (e.type == SDL_RENDER_DEVICE_RESET) s_.draw().deviceLost();
     }
 }
 

@@ -335,7 +335,8 @@ TEST_F(SdlDrawTest, AFrameLikeTheOneShownIsNotDrawnAgain) {
 }
 
 // A long run keeps the pages of what it shows now: one unused for kPageKeepFrames drawn
-// frames goes, one the layer still holds stays, and one drawn again comes back the same.
+// frames goes, one the layer still holds stays, and one drawn again comes back the same, as
+// do all of them after the renderer lost its textures.
 TEST_F(SdlDrawTest, PagesNoFrameDrawsFromAreGivenBack) {
     DrawList picture;
     picture.viewport = {0, 0, 160, 120};
@@ -360,6 +361,14 @@ TEST_F(SdlDrawTest, PagesNoFrameDrawsFromAreGivenBack) {
     EXPECT_EQ(screen.draw().uploadedPages(), 1u) << "given back too early";
     screen.submit(plain);
     EXPECT_EQ(screen.draw().uploadedPages(), 0u);
+    screen.submit(picture);
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u);
+    EXPECT_TRUE(screen.pixels() == first);
+
+    // A renderer that lost its textures gets them again as frames need them.
+    screen.draw().deviceLost();
+    EXPECT_EQ(screen.draw().uploadedPages(), 0u);
+    screen.submit(layeredFrame({1, 0, 0, 1}));
     screen.submit(picture);
     EXPECT_EQ(screen.draw().uploadedPages(), 1u);
     EXPECT_TRUE(screen.pixels() == first);

@@ -94,15 +94,25 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSyste
 }
 
 SdlDraw::~SdlDraw() {
-    if (layer_) SDL_DestroyTexture(layer_);
-    for (SDL_Texture* t : pages_)
-        if (t) SDL_DestroyTexture(t);
-    for (auto& [name, t] : textures_)
-        if (t) SDL_DestroyTexture(t);
-    for (auto& [key, t] : texts_)
-        SDL_DestroyTexture(t.texture);
+    releaseTextures();
     for (auto& [size, f] : fonts_)
         TTF_CloseFont(f);
+}
+
+void SdlDraw::releaseTextures() {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layerW_ = layerH_ = 0;
+    layerBatches_ = 0;
+    for (SDL_Texture*& t : pages_)
+        if (t) SDL_DestroyTexture(std::exchange(t, nullptr));
+    pageTried_.assign(pages_.size(), false);
+    for (auto& [name, t] : textures_)
+        if (t) SDL_DestroyTexture(t);
+    textures_.clear();
+    for (auto& [key, t] : texts_)
+        SDL_DestroyTexture(t.texture);
+    texts_.clear();
 }
 
 void SdlDraw::draw(const World& world, PixelRect viewport) {
@@ -123,6 +133,11 @@ bool SdlDraw::drawChanged(const World& world, PixelRect viewport) {
 void SdlDraw::targetsLost() {
     shown_ = false;
     layerBatches_ = 0;
+}
+
+void SdlDraw::deviceLost() {
+    shown_ = false;
+    releaseTextures();
 }
 
 SDL_Texture* SdlDraw::page(int index) {

@@ -58,6 +58,9 @@ public:
     void invalidate() { shown_ = false; }
     // The renderer lost the pixels of its render targets: the layer is drawn again too.
     void targetsLost();
+    // The renderer lost every texture: pages, textures, texts and the layer are made again
+    // as frames need them.
+    void deviceLost();
     void submit(const DrawList& list);
     const DrawList& lastFrame() const { return list_; }
 
@@ -108,6 +111,7 @@ private:
     void triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* index,
                    int indexCount);
     void evictUnused();
+    void releaseTextures();
 
     SDL_Renderer* renderer_;
     DrawAssets& assets_;
