@@ -78,7 +78,7 @@ void ccGet1BuySele::picPrice(Object* set, int value) {
                     ListSA::GAMEPARTS_FONT_2_26PX_0 + v % 10);
 }
 
-void ccGet1BuySele::pageChg(int pls) {
+void ccGet1BuySele::pageChg(int pls, bool arrows) {
     packSele* c = carousel();
     if (!c) return;
     c->page_now = packSele::wrapOnce(c->page_now + pls, c->page_max);
@@ -94,7 +94,12 @@ void ccGet1BuySele::pageChg(int pls) {
 
     if (spr) c->picUpd_PackName_Per(*spr);
     c->picUpd_PackData(pls);
+    if (arrows) picUpd_Arrow();
+}
 
+void ccGet1BuySele::picUpd_Arrow() {
+    packSele* c = carousel();
+    if (!c) return;
     if (c->page_max == 1) {
         libAnim::setBool(button(BUY_BTN::left), ListAnimParam::BTN_OFF, true);
         libAnim::setBool(button(BUY_BTN::right), ListAnimParam::BTN_OFF, true);
@@ -170,8 +175,10 @@ void ccGet1BuySele::act_btnSele(int bno) {
             break;
         case BUY_BTN::left:
         case BUY_BTN::right:
-            pageChg(BUY_BTN(bno) == BUY_BTN::left ? -1 : 1);
-            btnAct(btn, BTN_TYPE::psele);
+            // An arrow that turns off at once would leave its press for the "off" state and
+            // never reach "exit", keeping the screen blocked: the arrows follow the press.
+            pageChg(BUY_BTN(bno) == BUY_BTN::left ? -1 : 1, false);
+            btnAct(btn, BTN_TYPE::psele, [this] { picUpd_Arrow(); });
             break;
         case BUY_BTN::pack1:
             btnAct(btn, BTN_TYPE::ok, [this] { buyAfterPress(1); });

@@ -44,7 +44,10 @@ public:
     void backAct() override;
     void dumpFields(nlohmann::json& out) const override;
     void act_btnSele(int bno);
-    void pageChg(int pls);
+    // Turns the carousel by pls and shows the new front pack's prices; arrows: also set the
+    // arrows for the new position.
+    void pageChg(int pls, bool arrows = true);
+    void picUpd_Arrow();
     void showadBtn(bool flg);
 
     packSele* carousel() const;
