@@ -66,34 +66,30 @@ protected:
     bool off(BTN b) { return !libAnim::chkTag(btn(b), "wait"); }
     Object* layout(const char* name) { return engine().world().find(name); }
 
-    void exec(const std::string& line) {
-        std::string why;
-        ASSERT_TRUE(driver_->exec(line, why)) << line << ": " << why;
-    }
-    Json state() {
-        out_.str("");
-        exec("dump state");
-        return Json::parse(out_.str());
-    }
     Json fields() { return state()["fields"]; }
     void turn(BTN b) {
         exec(std::string("tap @") + btn(b)->name());
         frames(kTurnFrames);
     }
-    // Touches the model at slot `slot` where it is drawn.
-    void touchSlot(int slot) {
+    Object* modelAt(int slot) {
         packSele* c = sele();
-        for (int m = 0; m < c->pack_p_num; ++m) {
-            if (c->pack_pic_pos[size_t(m)] != slot) continue;
-            const Vec3 at = c->pack_obj[size_t(m)].get()->worldPosition();
-            const Vec2 surface = driver_->input().surfaceSize();
-            const Vec2 px = engine().world().mainCamera()->worldToScreen(at, surface);
-            driver_->input().down(px);
-            driver_->input().up(px);
-            frames(kTurnFrames);
-            return;
-        }
-        FAIL() << "no model at slot " << slot;
+        for (int m = 0; m < c->pack_p_num; ++m)
+            if (c->pack_pic_pos[size_t(m)] == slot) return c->pack_obj[size_t(m)].get();
+        return nullptr;
+    }
+    // Touches the world point `at` where the camera draws it.
+    void touchWorld(Vec3 at) {
+        const Vec2 surface = driver_->input().surfaceSize();
+        const Vec2 px = engine().world().mainCamera()->worldToScreen(at, surface);
+        driver_->input().down(px);
+        driver_->input().up(px);
+        frames(kTurnFrames);
+    }
+    // Touches the middle of the model at slot `slot`.
+    void touchSlot(int slot) {
+        Object* o = modelAt(slot);
+        ASSERT_TRUE(o) << "no model at slot " << slot;
+        touchWorld(o->worldPosition());
     }
     // Checks every model against its slot: entry, name, texture and resting pose.
     void expectModelsOnSlots() {
@@ -229,6 +225,14 @@ TEST_F(BuySele, TouchingASidePackTurnsToItsSide) {
     EXPECT_EQ(sele()->page_now, 5);
     expectModelsOnSlots();
     touchSlot(0);
+    EXPECT_EQ(sele()->page_now, 5);
+
+    // The corner of the hidden model on the rightmost slot reaches into the screen; a touch
+    // there finds no pack.
+    const Vec3 corner{295, -125, 0};
+    const auto* box = modelAt(3)->get<BoxCollider2D>();
+    ASSERT_TRUE(box && box->containsWorldPoint({corner.x, corner.y}));
+    touchWorld(corner);
     EXPECT_EQ(sele()->page_now, 5);
     EXPECT_EQ(state()["screen"], "GET_PACKSELE");
 }

@@ -3,6 +3,7 @@
 #include "screens/get/ccGet1BuySele.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -24,6 +25,15 @@ namespace velandra {
 
 using GSTATE = canvasField::GSTATE;
 using GCPACK = cardInfo::GCPACK;
+
+namespace {
+
+void requestState(GSTATE st, std::function<void()> dark_cb = {}) {
+    if (canvasField* field = libSingle<canvasField>::Instance())
+        field->chgState(st, std::move(dark_cb));
+}
+
+}  // namespace
 
 void ccGet1BuySele::declareFields(FieldBinder& binder) {
     binder.field("btn_obj_set", btn_obj_set);
@@ -151,12 +161,11 @@ void ccGet1BuySele::backAct() {
 }
 
 void ccGet1BuySele::buyAfterPress(int num) {
-    canvasField* field = libSingle<canvasField>::Instance();
     packSele* c = carousel();
-    if (!field || !c) return;
+    if (!c) return;
     // The carousel cannot turn while a press runs: the front pack is the one pressed for.
     const GCPACK pack = c->packSelect();
-    field->chgState(GSTATE::GET_CARDPIC, [pack, num] {
+    requestState(GSTATE::GET_CARDPIC, [pack, num] {
         const bool special = num == PACK10_NUM && specialRoll(libGame::rand(SPECIAL_ROLL_MAX));
         cardInfo::buyPack(pack, num, special, false);
     });
@@ -168,10 +177,7 @@ void ccGet1BuySele::act_btnSele(int bno) {
     btnPush(bno);
     switch (BUY_BTN(bno)) {
         case BUY_BTN::back:
-            btnAct(btn, BTN_TYPE::back, [] {
-                if (canvasField* f = libSingle<canvasField>::Instance())
-                    f->chgState(GSTATE::MAINMENU);
-            });
+            btnAct(btn, BTN_TYPE::back, [] { requestState(GSTATE::MAINMENU); });
             break;
         case BUY_BTN::left:
         case BUY_BTN::right:
@@ -188,10 +194,7 @@ void ccGet1BuySele::act_btnSele(int bno) {
             break;
         case BUY_BTN::reward:
             if (packSele* c = carousel()) gmDat::get_pack_no = int(c->packSelect());
-            btnAct(btn, BTN_TYPE::ok, [] {
-                if (canvasField* f = libSingle<canvasField>::Instance())
-                    f->chgState(GSTATE::GET_MOVPACK);
-            });
+            btnAct(btn, BTN_TYPE::ok, [] { requestState(GSTATE::GET_MOVPACK); });
             break;
         case BUY_BTN::none:
         case BUY_BTN::max:

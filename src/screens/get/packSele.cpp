@@ -209,7 +209,9 @@ packSele::GCPACK packSele::packSelect() const {
 int packSele::packTouch(const libSprite& spr) const {
     for (int m = 0; m < pack_p_num; ++m) {
         const Object* o = pack_obj[size_t(m)].get();
-        if (!o || !spr.chkTouchObject(o, 0)) continue;
+        // A model waiting unseen on an outermost slot is no pack to touch.
+        const auto* group = o ? o->get<OpacityGroup>() : nullptr;
+        if (!o || (group && group->alpha() <= 0) || !spr.chkTouchObject(o, 0)) continue;
         const int slot = pack_pic_pos[size_t(m)];
         return slot < 0 ? -1 : slot > 0 ? 1 : 0;
     }
