@@ -39,7 +39,8 @@ namespace velandra {
     X(OBJ_RATE_FULL_1, "rate_full_1")                     \
     X(OBJ_RATE_FULL_2, "rate_full_2")                     \
     X(OBJ_RATE_FULL_3, "rate_full_3")                     \
-    X(OBJ_RATE_LABEL, "rate_label")                       \
+    X(OBJ_RATE_LABEL_EN, "rate_label_en")                 \
+    X(OBJ_RATE_LABEL_JP, "rate_label_jp")                 \
     X(OBJ_RATE_PERCENT, "rate_percent")                   \
     X(OBJ_SCENE_EN_PACK_TITLE, "scene_en_pack_title")     \
     X(OBJ_SCENE_JP_PACK_TITLE, "scene_jp_pack_title")     \

@@ -11,6 +11,7 @@
 #include "../shell/ShellTestKit.h"
 #include "cards/cardInfo.h"
 #include "platform/core/Camera.h"
+#include "platform/core/Rng.h"
 #include "platform/core/Visuals.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
@@ -299,6 +300,56 @@ TEST_F(BuySele, BuyingChargesTheFrontPackWhileTheScreenIsDark) {
     }
 }
 
+// The game's generator with the one draw of 0-99 (the ten-pack's special roll) answered by
+// the test.
+class RollRng final : public Rng {
+public:
+    explicit RollRng(int roll) : roll_(roll) {}
+    int rangeInt(int min, int maxExclusive) override {
+        if (min == 0 && maxExclusive == ccGet1BuySele::SPECIAL_ROLL_MAX) {
+            ++rolls;
+            return roll_;
+        }
+        return base_.rangeInt(min, maxExclusive);
+    }
+    float rangeFloat(float min, float max) override { return base_.rangeFloat(min, max); }
+    float value() override { return base_.value(); }
+    int rolls = 0;
+
+private:
+    int roll_;
+    SeededRng base_{7};
+};
+
+TEST_F(BuySele, OnlyTheRollOf19MakesTheSpecialTenPack) {
+    struct Bought {
+        Json rare;
+        int rolls;
+    };
+    auto buy = [&](const char* button, int roll) {
+        bootWith(1, 5000);
+        enter();
+        RollRng rng(roll);
+        libGame::setRng(&rng);
+        exec(std::string("tap @") + button);
+        frames(10);
+        finishChange();
+        Bought b{state()["purchase"]["card_rare"], rng.rolls};
+        libGame::setRng(nullptr);
+        driver_.reset();
+        return b;
+    };
+    const Bought plain = buy("btn_pack10", 18);
+    EXPECT_EQ(plain.rolls, 1) << "one roll per ten-pack";
+    EXPECT_EQ(buy("btn_pack10", 0).rare, plain.rare) << "every other roll buys the same box";
+    EXPECT_EQ(buy("btn_pack10", 99).rare, plain.rare);
+    const Bought special = buy("btn_pack10", 19);
+    EXPECT_EQ(special.rolls, 1);
+    EXPECT_NE(special.rare, plain.rare)
+        << "the special box draws its last packs from better tables";
+    EXPECT_EQ(buy("btn_pack1", 19).rolls, 0) << "a single pack is never special";
+}
+
 TEST_F(BuySele, ThePositionIsKeptAcrossVisitsAndABadOneStartsInFront) {
     bootWith(6, 0);
     enter();
@@ -435,6 +486,8 @@ TEST_F(BuySele, TheTitleAndCompletionFollowTheFrontPack) {
         EXPECT_EQ(sprite(set->findChild("font_2")), "font_1_40px_0");
         EXPECT_EQ(sprite(set->findChild("font_1")), "font_1_40px_7");
         EXPECT_TRUE(layout("scene_rate_keta2_rate"));
+        EXPECT_EQ(layout("rate_label_jp") != nullptr, jp) << "the caption's language";
+        EXPECT_EQ(layout("rate_label_en") != nullptr, !jp);
         EXPECT_FALSE(engine().world().find("scene_rate_keta3_set"));
 
         turn(BTN::right);  // wraps to pack 83, complete

@@ -43,6 +43,7 @@ void ccGet1BuySele::declareFields(FieldBinder& binder) {
     binder.field("pack10_bonus_jp", pack10_bonus_jp);
     binder.field("pack10_bonus_en", pack10_bonus_en);
     binder.field("obj_excla_reward", obj_excla_reward);
+    binder.field("lang_obj_set", lang_obj_set);
 }
 
 Object* ccGet1BuySele::button(BUY_BTN b) const {
@@ -65,6 +66,8 @@ void ccGet1BuySele::startCC() {
     const bool jp = gmDat::langJp();
     if (pack10_bonus_jp) pack10_bonus_jp->setActive(jp);
     if (pack10_bonus_en) pack10_bonus_en->setActive(!jp);
+    for (size_t i = 0; i < lang_obj_set.size(); ++i)
+        if (Object* o = lang_obj_set[i]) o->setActive(i % 2 == (jp ? 0u : 1u));
     if (spr)
         spr->chgImg(button(BUY_BTN::reward), jp ? ListSA::GAMEPARTS_BTN_REWARD_SHOW_JP
                                                 : ListSA::GAMEPARTS_BTN_REWARD_SHOW_EN);

@@ -29,6 +29,8 @@ public:
     Object* pack10_bonus_jp = nullptr;
     Object* pack10_bonus_en = nullptr;
     Object* obj_excla_reward = nullptr;
+    // Captions in both languages, in pairs: [2i] Japanese, [2i + 1] English.
+    std::vector<Object*> lang_obj_set;
 
     // The video offer applies on this visit (offer valid and the network reachable).
     bool reward_chk_flg = false;
