@@ -498,5 +498,40 @@ TEST_F(BuySele, TheTitleAndCompletionFollowTheFrontPack) {
     }
 }
 
+// The card list opens the same carousel in list mode: all cards after the packs, favourites
+// last while one is held. It runs here on the purchase screen's content.
+TEST_F(BuySele, ListModeAddsAllCardsAndFavouritesWithoutACompletion) {
+    bootWith(3, 0);
+    enter();
+    packSele* c = sele();
+    using P = std::vector<GCPACK>;
+    EXPECT_EQ(packSele::packListBuild(true),
+              (P{GCPACK::P83, GCPACK::P59, GCPACK::P7, GCPACK::MAX}));
+    c->initPackSele(3, true);
+    c->picUpd_PackData(0);
+    frames(kTurnFrames);
+    EXPECT_EQ(c->pack_p_num, 5) << "four entries take the five-model layout";
+    EXPECT_EQ(fields()["pack_pic_pno"], (Ints{1, 2, 3, 0, 1}));
+    expectModelsOnSlots();
+
+    cardInfo::favCard_Set(83, true);
+    c->initPackSele(4, true);
+    c->picUpd_PackData(0);
+    c->picUpd_PackName_Per(*screen()->spr);
+    frames(kTurnFrames);
+    ASSERT_EQ(c->page_max, 5);
+    EXPECT_EQ(c->packSelect(), GCPACK::FAVORITE);
+    EXPECT_EQ(c->pack_p_num, 7);
+    expectModelsOnSlots();
+    EXPECT_FALSE(layout("scene_rate_keta2_rate")) << "favourites show no completion";
+    EXPECT_FALSE(layout("scene_rate_keta3_set"));
+    EXPECT_EQ(c->pack_title_set->get<Picture>()->sprite, "packtitle_name_21_00_en");
+    EXPECT_EQ(fields()["pack_pic_pno"].size(), 7u) << "the old models are gone";
+    int models = 0;
+    layout("packpic_area_trans")
+        ->walk([&](Object& o) { models += o.get<BoxCollider2D>() != nullptr; }, true);
+    EXPECT_EQ(models, 7);
+}
+
 }  // namespace
 }  // namespace velandra::shelltest
