@@ -72,6 +72,13 @@ protected:
         exec(std::string("tap @") + btn(b)->name());
         frames(kTurnFrames);
     }
+    // The pack models under the carousel's area, counted by their touch boxes.
+    int modelCount() {
+        int models = 0;
+        layout("packpic_area_trans")
+            ->walk([&](Object& o) { models += o.get<BoxCollider2D>() != nullptr; }, true);
+        return models;
+    }
     Object* modelAt(int slot) {
         packSele* c = sele();
         for (int m = 0; m < c->pack_p_num; ++m)
@@ -150,10 +157,7 @@ TEST_F(BuySele, ModelsSitOnTheirSlotsForEveryCountOfPacks) {
         EXPECT_EQ(f["pack_pic_pno"], c.pno);
         EXPECT_EQ(f["now_pack_move"], false);
         expectModelsOnSlots();
-        int models = 0;
-        layout("packpic_area_trans")
-            ->walk([&](Object& o) { models += o.get<BoxCollider2D>() != nullptr; }, true);
-        EXPECT_EQ(models, int(c.pos.size())) << "one model per slot, no leftovers";
+        EXPECT_EQ(modelCount(), int(c.pos.size())) << "one model per slot, no leftovers";
         driver_.reset();
     }
 }
@@ -527,10 +531,7 @@ TEST_F(BuySele, ListModeAddsAllCardsAndFavouritesWithoutACompletion) {
     EXPECT_FALSE(layout("scene_rate_keta3_set"));
     EXPECT_EQ(c->pack_title_set->get<Picture>()->sprite, "packtitle_name_21_00_en");
     EXPECT_EQ(fields()["pack_pic_pno"].size(), 7u) << "the old models are gone";
-    int models = 0;
-    layout("packpic_area_trans")
-        ->walk([&](Object& o) { models += o.get<BoxCollider2D>() != nullptr; }, true);
-    EXPECT_EQ(models, 7);
+    EXPECT_EQ(modelCount(), 7);
 }
 
 }  // namespace
