@@ -163,7 +163,11 @@ SDL_Texture* SdlDraw::texture(int index, const DrawList& list) {
     const std::string& name = list.textures[size_t(index)];
     auto it = textures_.find(name);
     if (it == textures_.end()) {
-        const std::string path = assets_.textureDir + "/" + name + ".png";
+        // The card material index names its files relative to the baked folder
+        // ("textures/x.png"); a bare name is a file of the texture folder.
+        const bool file = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+        const std::string path =
+            file ? assets_.textureDir + "/../" + name : assets_.textureDir + "/" + name + ".png";
         SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
         if (t)
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
