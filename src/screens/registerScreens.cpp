@@ -2,12 +2,14 @@
 #include "screens/registerScreens.h"
 
 #include "platform/core/ContentRegistry.h"
+#include "screens/get/ccGet6Reward.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
 
 namespace velandra {
 
 void registerScreens(ContentRegistry& registry) {
+    registry.registerBehaviour<ccGet6Reward>("ccGet6Reward");
     registry.registerBehaviour<ccManagerMain>("ccManagerMain");
     registry.registerBehaviour<ccMinigMenu>("ccMinigMenu");
 }

@@ -75,7 +75,8 @@ void AdStandIn::tick(Object& host) {
             } else if (overlay_.closeTouched()) {
                 finish(false);
             } else {
-                overlay_.setSeconds(int(std::ceil(VIDEO_SECONDS - elapsed_)));
+                overlay_.setProgress(float(elapsed_ / VIDEO_SECONDS),
+                                     int(std::ceil(VIDEO_SECONDS - elapsed_)));
             }
             return;
         case Phase::idle:

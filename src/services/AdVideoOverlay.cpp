@@ -75,6 +75,14 @@ void AdVideoOverlay::open(Object& host, const CRect* frame, int seconds) {
     seconds_ = label(*w, OBJ_SECONDS, panel, {0, -size.y * 0.12f, 0}, {size.x - 40, 50 * font},
                      secondsText(seconds), 30 * font, kQuiet)
                    ->id();
+    // The bar fills as the video plays.
+    const Vec2 bar{size.x - 80, std::max(6.0f, 12 * font)};
+    rect(*w, "ad_progress_bg", panel, {0, -size.y * 0.3f, 0}, bar, kPanelLight);
+    Object* fill = rect(*w, "ad_progress", panel, {0, -size.y * 0.3f, 0}, bar, kGlass);
+    Picture* fp = fill->get<Picture>();
+    fp->fillMethod = FillMethod::Horizontal;
+    fp->setFillAmount(0);
+    progress_ = fill->id();
 
     // The close button stands clear of the bottom row where screens keep their own buttons.
     const float side = full ? 76 : std::max(36.0f, 48 * font);
@@ -90,6 +98,7 @@ void AdVideoOverlay::close() {
     if (Object* root = root_.get()) root->destroy();
     root_ = {};
     seconds_ = {};
+    progress_ = {};
     close_ = {};
 }
 
@@ -97,9 +106,11 @@ bool AdVideoOverlay::shown() const {
     return root_.get() != nullptr;
 }
 
-void AdVideoOverlay::setSeconds(int seconds) {
+void AdVideoOverlay::setProgress(float played, int secondsLeft) {
     if (Object* o = seconds_.get())
-        if (Text* t = o->get<Text>()) t->text = secondsText(seconds);
+        if (Text* t = o->get<Text>()) t->text = secondsText(secondsLeft);
+    if (Object* o = progress_.get())
+        if (Picture* p = o->get<Picture>()) p->setFillAmount(played);
 }
 
 bool AdVideoOverlay::closeTouched() const {

@@ -23,13 +23,15 @@ public:
     void open(Object& host, const CRect* frame, int seconds);
     void close();
     bool shown() const;
-    void setSeconds(int seconds);
+    // played: 0 at the start, 1 at the end.
+    void setProgress(float played, int secondsLeft);
     // Touch 0 went down on the close button this frame.
     bool closeTouched() const;
 
 private:
     ObjectId root_;
     ObjectId seconds_;
+    ObjectId progress_;
     ObjectId close_;
 };
 
