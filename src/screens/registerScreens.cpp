@@ -2,6 +2,7 @@
 #include "screens/registerScreens.h"
 
 #include "platform/core/ContentRegistry.h"
+#include "screens/get/ccGet5Newpack.h"
 #include "screens/get/ccGet6Reward.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
@@ -9,6 +10,7 @@
 namespace velandra {
 
 void registerScreens(ContentRegistry& registry) {
+    registry.registerBehaviour<ccGet5Newpack>("ccGet5Newpack");
     registry.registerBehaviour<ccGet6Reward>("ccGet6Reward");
     registry.registerBehaviour<ccManagerMain>("ccManagerMain");
     registry.registerBehaviour<ccMinigMenu>("ccMinigMenu");
