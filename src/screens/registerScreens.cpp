@@ -2,6 +2,7 @@
 #include "screens/registerScreens.h"
 
 #include "platform/core/ContentRegistry.h"
+#include "screens/get/ccGet4Exchange.h"
 #include "screens/get/ccGet5Newpack.h"
 #include "screens/get/ccGet6Reward.h"
 #include "screens/main/ccManagerMain.h"
@@ -10,6 +11,7 @@
 namespace velandra {
 
 void registerScreens(ContentRegistry& registry) {
+    registry.registerBehaviour<ccGet4Exchange>("ccGet4Exchange");
     registry.registerBehaviour<ccGet5Newpack>("ccGet5Newpack");
     registry.registerBehaviour<ccGet6Reward>("ccGet6Reward");
     registry.registerBehaviour<ccManagerMain>("ccManagerMain");

@@ -24,6 +24,7 @@
 #include "toolkit/ListAnimParam.h"
 #include "toolkit/ListAnimTag.h"
 #include "toolkit/ListAudio.h"
+#include "toolkit/ListObjccGet4_Exchange.h"
 #include "toolkit/ListObjccGet5_Newpack.h"
 #include "toolkit/ListObjccGet6_Reward.h"
 #include "toolkit/ListObjccMainMenu.h"
@@ -150,6 +151,7 @@ TEST_F(ContentContract, TheObjectsTheShellLooksUpExist) {
 // or a script uses cannot drift from the content unnoticed.
 TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
     const std::map<std::string, std::span<const NamedText>> tables = {
+        {ListSceneName::ccGet4_Exchange, ListObjccGet4_Exchange::entries()},
         {ListSceneName::ccGet5_Newpack, ListObjccGet5_Newpack::entries()},
         {ListSceneName::ccGet6_Reward, ListObjccGet6_Reward::entries()},
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
