@@ -37,25 +37,6 @@ protected:
         ShellGame::TearDown();
         setAdFill(AdFill::ok);
     }
-    void exec(const std::string& line) {
-        std::string why;
-        ASSERT_TRUE(driver_->exec(line, why)) << line << ": " << why;
-    }
-    Json state() {
-        out_.str("");
-        exec("dump state");
-        return Json::parse(out_.str());
-    }
-    // The effects started since the last call; the channels are then freed.
-    Clips effects() {
-        HeadlessMixer& mix = driver_->mixer();
-        Clips clips;
-        for (int ch = 1; ch < mix.channelCount(); ++ch) {
-            if (mix.isPlaying(ch)) clips.push_back(mix.clipName(mix.channelClip(ch)));
-            mix.stop(ch);
-        }
-        return clips;
-    }
     template <class T>
     T* screen() {
         return dynamic_cast<T*>(controller());
@@ -74,7 +55,7 @@ protected:
     }
     // Taps a button and runs frames until the screen change it leads to is over.
     void pressAndChange(const std::string& name) {
-        exec("tap @" + name);
+        execLine("tap @" + name);
         for (int i = 0; i < 30 && !field()->nowCoverAct(); ++i)
             frames(1);
         ASSERT_TRUE(field()->nowCoverAct()) << name << " led nowhere";
@@ -199,7 +180,7 @@ TEST_F(GetScreens, ExchangeAfterAPurchaseWithSurplusRunsTheCounterUpAndLeads) {
         frames(1);
     EXPECT_EQ(ex->pic_point, gmDat::moneyGet());
 
-    const Json s = state();
+    const Json s = stateNow();
     std::vector<int> counts;
     for (const Json& r : s["fields"]["rows"])
         counts.push_back(r["count"]);
@@ -209,10 +190,10 @@ TEST_F(GetScreens, ExchangeAfterAPurchaseWithSurplusRunsTheCounterUpAndLeads) {
     EXPECT_EQ(counts, expected);
     EXPECT_EQ(s["fields"]["refund"], gmDat::get_amari_stone);
 
-    effects();
-    exec("back");
+    newEffects();
+    execLine("back");
     frames(1);
-    EXPECT_EQ(effects(), Clips{"m_oky"}) << "the back key acts as the ok button";
+    EXPECT_EQ(newEffects(), Clips{"m_oky"}) << "the back key acts as the ok button";
     // The whole of P83 held makes P59 unlockable: its screen comes before the purchase screen.
     ASSERT_TRUE(driver_->until("GET_NEWPACK", 90));
     EXPECT_EQ(field()->bef_state, GSTATE::GET_EXCHANGE);
@@ -224,22 +205,22 @@ TEST_F(GetScreens, AFirstCardbuyUnlocksP83ThenLeadsToThePurchaseScreen) {
     bootToMenu();
     ASSERT_FALSE(packOpen(GCPACK::P83));
     frames(20);
-    exec("tap @btn_cardbuy");
+    execLine("tap @btn_cardbuy");
     ASSERT_TRUE(driver_->until("GET_NEWPACK", 90));
     EXPECT_TRUE(packOpen(GCPACK::P83)) << "unlocked at the screen's start, under the cover";
-    EXPECT_EQ(state()["fields"]["newpack_no"], 0);
+    EXPECT_EQ(stateNow()["fields"]["newpack_no"], 0);
     EXPECT_EQ(sprite(layout("packtitle_name")), "packtitle_name_01_83_en");
     EXPECT_FALSE(layout("newpack_title_jp"));
     const Model* model = screen<ccGet5Newpack>()->pack_obj->get<Model>();
     EXPECT_EQ(model->material.texture, field()->packTex(0));
     EXPECT_FALSE(model->material.texture.empty());
 
-    effects();
+    newEffects();
     frames(25);
-    EXPECT_EQ(effects(), Clips{"achieve_touch"}) << "half a second after the start";
-    exec("tap @btn_ok");
+    EXPECT_EQ(newEffects(), Clips{"achieve_touch"}) << "half a second after the start";
+    execLine("tap @btn_ok");
     frames(1);
-    EXPECT_EQ(effects(), Clips{"m_oky"});
+    EXPECT_EQ(newEffects(), Clips{"m_oky"});
     ASSERT_TRUE(driver_->until("GET_PACKSELE", 90));
     EXPECT_EQ(cardInfo::packOpen_AllChk(), GCPACK::NO);
 }
@@ -252,7 +233,7 @@ TEST_F(GetScreens, LeavingTheNewPackScreenByTheBackKeyKeepsTheUnlock) {
     finishChange();
     EXPECT_EQ(sprite(layout("packtitle_name")), "packtitle_name_01_83_jp");
     frames(2);
-    exec("back");
+    execLine("back");
     ASSERT_TRUE(driver_->until("GET_PACKSELE", 90));
     EXPECT_TRUE(packOpen(GCPACK::P83));
 }
@@ -272,7 +253,7 @@ TEST_F(GetScreens, TwoPacksUnlockableAtOnceAreAnnouncedOneAfterTheOtherInPackOrd
         pressAndChange("btn_ok");
     }
     EXPECT_EQ(titles, (Clips{"packtitle_name_01_83_en", "packtitle_name_02_59_en"}));
-    EXPECT_EQ(state()["screen"], "GET_PACKSELE");
+    EXPECT_EQ(stateNow()["screen"], "GET_PACKSELE");
     EXPECT_TRUE(packOpen(GCPACK::P83) && packOpen(GCPACK::P59));
     EXPECT_FALSE(packOpen(GCPACK::P7));
 }
@@ -322,10 +303,10 @@ TEST_F(RewardScreen, AWatchedVideoGivesTenFreePacksOfTheChosenPack) {
     enterReward(GCPACK::P59);
     ASSERT_TRUE(waitForVideo());
     const int money = gmDat::moneyGet();
-    effects();
-    exec("tap @btn_reward_show");
+    newEffects();
+    execLine("tap @btn_reward_show");
     frames(1);
-    EXPECT_EQ(effects(), Clips{"m_oky"});
+    EXPECT_EQ(newEffects(), Clips{"m_oky"});
     frames(20);
     ASSERT_TRUE(field()->rewardGetPlaynow());
     EXPECT_EQ(gmDat::get_pack_num, 0) << "nothing before the video's end";
@@ -341,21 +322,21 @@ TEST_F(RewardScreen, AWatchedVideoGivesTenFreePacksOfTheChosenPack) {
 TEST_F(RewardScreen, AVideoClosedEarlyGivesNothingAndLeavesTheScreenUsable) {
     enterReward(GCPACK::P83);
     ASSERT_TRUE(waitForVideo());
-    exec("tap @btn_reward_show");
+    execLine("tap @btn_reward_show");
     frames(60);
     ASSERT_TRUE(field()->rewardGetPlaynow());
-    exec(std::string("tap @") + AdVideoOverlay::OBJ_CLOSE);
+    execLine(std::string("tap @") + AdVideoOverlay::OBJ_CLOSE);
     frames(1);
     EXPECT_EQ(reward()->btn_now, -1);
     EXPECT_EQ(gmDat::otherdGet(gmDat::OTHERD_REWARDFLG), 1);
     EXPECT_EQ(gmDat::get_pack_num, 0);
-    EXPECT_EQ(state()["screen"], "GET_MOVPACK");
+    EXPECT_EQ(stateNow()["screen"], "GET_MOVPACK");
     frames(1);
     EXPECT_TRUE(reward()->mov_btn_check) << "the next video is loading";
 
     // The next video loads and can be played.
     ASSERT_TRUE(waitForVideo());
-    exec("tap @btn_reward_show");
+    execLine("tap @btn_reward_show");
     frames(20);
     EXPECT_TRUE(field()->rewardGetPlaynow());
 }
@@ -370,16 +351,16 @@ TEST_F(RewardScreen, TheShowButtonIgnoresTouchesWhileNoVideoIsLoaded) {
     libAnim::setBool(showBtn(), "off", false);
     frames(5);
     ASSERT_TRUE(libAnim::chkTag(showBtn(), "wait"));
-    effects();
-    exec("tap @btn_reward_show");
+    newEffects();
+    execLine("tap @btn_reward_show");
     frames(1);
-    EXPECT_EQ(effects(), Clips{});
+    EXPECT_EQ(newEffects(), Clips{});
     EXPECT_EQ(reward()->btn_now, -1);
     EXPECT_TRUE(libAnim::chkTag(showBtn(), "wait")) << "not pressed";
 
-    exec("back");
+    execLine("back");
     frames(1);
-    EXPECT_EQ(effects(), Clips{"m_oky"});
+    EXPECT_EQ(newEffects(), Clips{"m_oky"});
     ASSERT_TRUE(driver_->until("GET_PACKSELE", 90));
 }
 

@@ -65,16 +65,7 @@ protected:
         exec("dump state");
         return Json::parse(out_.str());
     }
-    // The effects started since the last call, in channel order; the channels are then freed.
-    std::vector<std::string> effects() {
-        HeadlessMixer& mix = driver_->mixer();
-        std::vector<std::string> clips;
-        for (int ch = 1; ch < mix.channelCount(); ++ch) {
-            if (mix.isPlaying(ch)) clips.push_back(mix.clipName(mix.channelClip(ch)));
-            mix.stop(ch);
-        }
-        return clips;
-    }
+    std::vector<std::string> effects() { return newEffects(); }
     using Clips = std::vector<std::string>;
 
     RecordingBrowser browser_;

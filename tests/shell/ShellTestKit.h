@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -126,6 +128,27 @@ protected:
     }
 
     void frames(int n) { driver_->frames(n); }
+    // A driver command that must succeed.
+    void execLine(const std::string& line) {
+        std::string why;
+        ASSERT_TRUE(driver_->exec(line, why)) << line << ": " << why;
+    }
+    // What `dump state` prints now.
+    nlohmann::json stateNow() {
+        out_.str("");
+        execLine("dump state");
+        return nlohmann::json::parse(out_.str());
+    }
+    // The effects started since the last call, in channel order; the channels are then freed.
+    std::vector<std::string> newEffects() {
+        HeadlessMixer& mix = driver_->mixer();
+        std::vector<std::string> clips;
+        for (int ch = 1; ch < mix.channelCount(); ++ch) {
+            if (mix.isPlaying(ch)) clips.push_back(mix.clipName(mix.channelClip(ch)));
+            mix.stop(ch);
+        }
+        return clips;
+    }
     canvasField* field() { return libSingle<canvasField>::Find(); }
     Engine& engine() { return driver_->game().engine(); }
     Behaviour* controller() { return engine().sceneController(); }

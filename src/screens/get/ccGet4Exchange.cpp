@@ -9,16 +9,13 @@
 #include "platform/core/FieldBinder.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
-#include "toolkit/ListAnimTag.h"
 #include "toolkit/ListObjccGet4_Exchange.h"
-#include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
 #include "toolkit/libSprite.h"
 #include "toolkit/picData.h"
 
 namespace velandra {
 
-using GSTATE = canvasField::GSTATE;
 using L = ListObjccGet4_Exchange;
 
 namespace {
@@ -45,9 +42,8 @@ void ccGet4Exchange::declareFields(FieldBinder& binder) {
 }
 
 void ccGet4Exchange::startCC() {
-    Object* ok = btn_obj_set.empty() ? nullptr : btn_obj_set[0];
-    picData::setObjPos_down(ok);
-    libSprite::setCollider(ok);
+    picData::setObjPos_down(okButton());
+    libSprite::setCollider(okButton());
     show(exchg_text_jp, gmDat::langJp());
     show(exchg_text_en, !gmDat::langJp());
     setRows();
@@ -110,26 +106,6 @@ void ccGet4Exchange::setRefund() {
             show(place, false);
     }
     show(digits->findChild(L::OBJ_FONT_COMMA), k >= 4);
-}
-
-void ccGet4Exchange::updateCC() {
-    if (const int bno = btnTouched(btn_obj_set); bno >= 0) act_btnSele(bno);
-}
-
-void ccGet4Exchange::backAct() {
-    Object* ok = btn_obj_set.empty() ? nullptr : btn_obj_set[0];
-    if (btnActNow() || !libAnim::chkTag(ok, ListAnimTag::BTN_WAIT)) return;
-    act_btnSele(int(G_MESSAGE_BTN::exchg_ok));
-}
-
-void ccGet4Exchange::act_btnSele(int bno) {
-    if (bno != int(G_MESSAGE_BTN::exchg_ok) || btn_obj_set.empty() || !btn_obj_set[0]) return;
-    btnPush(bno);
-    // The new-pack screen comes first when the purchase made a pack unlockable.
-    btnAct(btn_obj_set[0], BTN_TYPE::ok, [] {
-        if (canvasField* field = libSingle<canvasField>::Find())
-            field->chgState(GSTATE::GET_PACKSELE);
-    });
 }
 
 void ccGet4Exchange::dumpFields(nlohmann::json& out) const {

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "shell/ccAllManager.h"
+#include "screens/get/ccGetOkScreen.h"
 #include "toolkit/CPoint.h"
 
 namespace velandra {
 
-class ccGet4Exchange final : public ComponentOf<ccGet4Exchange, ccAllManager> {
+class ccGet4Exchange final : public ComponentOf<ccGet4Exchange, ccGetOkScreen> {
 public:
     enum class G_MESSAGE_BTN : int { none = -1, exchg_ok = 0, max };
     static constexpr int BTN_NUM = int(G_MESSAGE_BTN::max);
@@ -29,7 +29,6 @@ public:
     static CPoint plusPos(int k) { return {float(12 - refundWidth(k)), 0}; }
     static CPoint digitsPos(int k) { return {float(refundWidth(k) + 28), 24}; }
 
-    std::vector<Object*> btn_obj_set;
     Object* set_exchange = nullptr;
     Object* tmpl_exchg_msg = nullptr;
     Object* exchg_text_jp = nullptr;
@@ -38,10 +37,7 @@ public:
 
     void declareFields(FieldBinder& binder) override;
     void startCC() override;
-    void updateCC() override;
-    void backAct() override;
     void dumpFields(nlohmann::json& out) const override;
-    void act_btnSele(int bno);
 
 private:
     void setRows();

@@ -9,16 +9,13 @@
 #include "screens/get/ccGet6Reward.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
-#include "toolkit/ListAnimTag.h"
 #include "toolkit/ListObjccGet5_Newpack.h"
-#include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
 #include "toolkit/libSprite.h"
 #include "toolkit/picData.h"
 
 namespace velandra {
 
-using GSTATE = canvasField::GSTATE;
 using GCPACK = cardInfo::GCPACK;
 
 void ccGet5Newpack::declareFields(FieldBinder& binder) {
@@ -29,8 +26,7 @@ void ccGet5Newpack::declareFields(FieldBinder& binder) {
 }
 
 void ccGet5Newpack::startCC() {
-    Object* ok = btn_obj_set.empty() ? nullptr : btn_obj_set[0];
-    picData::setObjPos_down(ok);
+    picData::setObjPos_down(okButton());
 
     // The unlock happens here, before anything can be pressed, so leaving by the back key
     // keeps it. Shown without a pack to unlock, the screen announces the first pack and
@@ -53,26 +49,6 @@ void ccGet5Newpack::startCC() {
     }
     // Captures nothing: it may safely outlive the screen.
     libGame::waitAction(SOUND_DELAY, [] { gmDat::sePush(GMSE::achieve_touch); });
-}
-
-void ccGet5Newpack::updateCC() {
-    if (const int bno = btnTouched(btn_obj_set); bno >= 0) act_btnSele(bno);
-}
-
-void ccGet5Newpack::backAct() {
-    Object* ok = btn_obj_set.empty() ? nullptr : btn_obj_set[0];
-    if (btnActNow() || !libAnim::chkTag(ok, ListAnimTag::BTN_WAIT)) return;
-    act_btnSele(int(G_NEWPACK_BTN::ok));
-}
-
-void ccGet5Newpack::act_btnSele(int bno) {
-    if (bno != int(G_NEWPACK_BTN::ok) || btn_obj_set.empty() || !btn_obj_set[0]) return;
-    btnPush(bno);
-    // The purchase screen, or this screen again while another pack waits to be unlocked.
-    btnAct(btn_obj_set[0], BTN_TYPE::ok, [] {
-        if (canvasField* field = libSingle<canvasField>::Find())
-            field->chgState(GSTATE::GET_PACKSELE);
-    });
 }
 
 void ccGet5Newpack::dumpFields(nlohmann::json& out) const {

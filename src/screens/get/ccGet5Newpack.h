@@ -2,20 +2,17 @@
 // start, and announces it with its model and title before the purchase screen.
 #pragma once
 
-#include <vector>
-
-#include "shell/ccAllManager.h"
+#include "screens/get/ccGetOkScreen.h"
 
 namespace velandra {
 
-class ccGet5Newpack final : public ComponentOf<ccGet5Newpack, ccAllManager> {
+class ccGet5Newpack final : public ComponentOf<ccGet5Newpack, ccGetOkScreen> {
 public:
     enum class G_NEWPACK_BTN : int { none = -1, ok = 0, max };
     static constexpr int BTN_NUM = int(G_NEWPACK_BTN::max);
     // The unlock sound follows the screen's appearance by this many real seconds.
     static constexpr float SOUND_DELAY = 0.5f;
 
-    std::vector<Object*> btn_obj_set;
     Object* pack_obj = nullptr;
     // The titles, Japanese then English.
     Object* newpack_title_jp = nullptr;
@@ -24,10 +21,7 @@ public:
 
     void declareFields(FieldBinder& binder) override;
     void startCC() override;
-    void updateCC() override;
-    void backAct() override;
     void dumpFields(nlohmann::json& out) const override;
-    void act_btnSele(int bno);
 };
 
 }  // namespace velandra
