@@ -55,7 +55,7 @@ protected:
     }
     // Taps a button and runs frames until the screen change it leads to is over.
     void pressAndChange(const std::string& name) {
-        execLine("tap @" + name);
+        exec("tap @" + name);
         for (int i = 0; i < 30 && !field()->nowCoverAct(); ++i)
             frames(1);
         ASSERT_TRUE(field()->nowCoverAct()) << name << " led nowhere";
@@ -180,7 +180,7 @@ TEST_F(GetScreens, ExchangeAfterAPurchaseWithSurplusRunsTheCounterUpAndLeads) {
         frames(1);
     EXPECT_EQ(ex->pic_point, gmDat::moneyGet());
 
-    const Json s = stateNow();
+    const Json s = state();
     std::vector<int> counts;
     for (const Json& r : s["fields"]["rows"])
         counts.push_back(r["count"]);
@@ -191,7 +191,7 @@ TEST_F(GetScreens, ExchangeAfterAPurchaseWithSurplusRunsTheCounterUpAndLeads) {
     EXPECT_EQ(s["fields"]["refund"], gmDat::get_amari_stone);
 
     newEffects();
-    execLine("back");
+    exec("back");
     frames(1);
     EXPECT_EQ(newEffects(), Clips{"m_oky"}) << "the back key acts as the ok button";
     // The whole of P83 held makes P59 unlockable: its screen comes before the purchase screen.
@@ -205,10 +205,10 @@ TEST_F(GetScreens, AFirstCardbuyUnlocksP83ThenLeadsToThePurchaseScreen) {
     bootToMenu();
     ASSERT_FALSE(packOpen(GCPACK::P83));
     frames(20);
-    execLine("tap @btn_cardbuy");
+    exec("tap @btn_cardbuy");
     ASSERT_TRUE(driver_->until("GET_NEWPACK", 90));
     EXPECT_TRUE(packOpen(GCPACK::P83)) << "unlocked at the screen's start, under the cover";
-    EXPECT_EQ(stateNow()["fields"]["newpack_no"], 0);
+    EXPECT_EQ(state()["fields"]["newpack_no"], 0);
     EXPECT_EQ(sprite(layout("packtitle_name")), "packtitle_name_01_83_en");
     EXPECT_FALSE(layout("newpack_title_jp"));
     const Model* model = screen<ccGet5Newpack>()->pack_obj->get<Model>();
@@ -218,7 +218,7 @@ TEST_F(GetScreens, AFirstCardbuyUnlocksP83ThenLeadsToThePurchaseScreen) {
     newEffects();
     frames(25);
     EXPECT_EQ(newEffects(), Clips{"achieve_touch"}) << "half a second after the start";
-    execLine("tap @btn_ok");
+    exec("tap @btn_ok");
     frames(1);
     EXPECT_EQ(newEffects(), Clips{"m_oky"});
     ASSERT_TRUE(driver_->until("GET_PACKSELE", 90));
@@ -233,7 +233,7 @@ TEST_F(GetScreens, LeavingTheNewPackScreenByTheBackKeyKeepsTheUnlock) {
     finishChange();
     EXPECT_EQ(sprite(layout("packtitle_name")), "packtitle_name_01_83_jp");
     frames(2);
-    execLine("back");
+    exec("back");
     ASSERT_TRUE(driver_->until("GET_PACKSELE", 90));
     EXPECT_TRUE(packOpen(GCPACK::P83));
 }
@@ -253,7 +253,7 @@ TEST_F(GetScreens, TwoPacksUnlockableAtOnceAreAnnouncedOneAfterTheOtherInPackOrd
         pressAndChange("btn_ok");
     }
     EXPECT_EQ(titles, (Clips{"packtitle_name_01_83_en", "packtitle_name_02_59_en"}));
-    EXPECT_EQ(stateNow()["screen"], "GET_PACKSELE");
+    EXPECT_EQ(state()["screen"], "GET_PACKSELE");
     EXPECT_TRUE(packOpen(GCPACK::P83) && packOpen(GCPACK::P59));
     EXPECT_FALSE(packOpen(GCPACK::P7));
 }
@@ -304,7 +304,7 @@ TEST_F(RewardScreen, AWatchedVideoGivesTenFreePacksOfTheChosenPack) {
     ASSERT_TRUE(waitForVideo());
     const int money = gmDat::moneyGet();
     newEffects();
-    execLine("tap @btn_reward_show");
+    exec("tap @btn_reward_show");
     frames(1);
     EXPECT_EQ(newEffects(), Clips{"m_oky"});
     frames(20);
@@ -322,21 +322,21 @@ TEST_F(RewardScreen, AWatchedVideoGivesTenFreePacksOfTheChosenPack) {
 TEST_F(RewardScreen, AVideoClosedEarlyGivesNothingAndLeavesTheScreenUsable) {
     enterReward(GCPACK::P83);
     ASSERT_TRUE(waitForVideo());
-    execLine("tap @btn_reward_show");
+    exec("tap @btn_reward_show");
     frames(60);
     ASSERT_TRUE(field()->rewardGetPlaynow());
-    execLine(std::string("tap @") + AdVideoOverlay::OBJ_CLOSE);
+    exec(std::string("tap @") + AdVideoOverlay::OBJ_CLOSE);
     frames(1);
     EXPECT_EQ(reward()->btn_now, -1);
     EXPECT_EQ(gmDat::otherdGet(gmDat::OTHERD_REWARDFLG), 1);
     EXPECT_EQ(gmDat::get_pack_num, 0);
-    EXPECT_EQ(stateNow()["screen"], "GET_MOVPACK");
+    EXPECT_EQ(state()["screen"], "GET_MOVPACK");
     frames(1);
     EXPECT_TRUE(reward()->mov_btn_check) << "the next video is loading";
 
     // The next video loads and can be played.
     ASSERT_TRUE(waitForVideo());
-    execLine("tap @btn_reward_show");
+    exec("tap @btn_reward_show");
     frames(20);
     EXPECT_TRUE(field()->rewardGetPlaynow());
 }
@@ -352,13 +352,13 @@ TEST_F(RewardScreen, TheShowButtonIgnoresTouchesWhileNoVideoIsLoaded) {
     frames(5);
     ASSERT_TRUE(libAnim::chkTag(showBtn(), "wait"));
     newEffects();
-    execLine("tap @btn_reward_show");
+    exec("tap @btn_reward_show");
     frames(1);
     EXPECT_EQ(newEffects(), Clips{});
     EXPECT_EQ(reward()->btn_now, -1);
     EXPECT_TRUE(libAnim::chkTag(showBtn(), "wait")) << "not pressed";
 
-    execLine("back");
+    exec("back");
     frames(1);
     EXPECT_EQ(newEffects(), Clips{"m_oky"});
     ASSERT_TRUE(driver_->until("GET_PACKSELE", 90));

@@ -36,7 +36,7 @@ protected:
         return -1;
     }
     bool overlayShown() { return find(AdVideoOverlay::OBJ_CLOSE) != nullptr; }
-    void tapClose() { execLine(std::string("tap @") + AdVideoOverlay::OBJ_CLOSE); }
+    void tapClose() { exec(std::string("tap @") + AdVideoOverlay::OBJ_CLOSE); }
     RewardDone record() {
         return [this](bool r) { results.push_back(r); };
     }

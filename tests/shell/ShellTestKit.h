@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "../services/ServiceFakes.h"
 #include "platform/core/Content.h"
@@ -128,15 +128,15 @@ protected:
     }
 
     void frames(int n) { driver_->frames(n); }
-    // A driver command that must succeed.
-    void execLine(const std::string& line) {
+    // Runs one script line as the driver would.
+    void exec(const std::string& line) {
         std::string why;
         ASSERT_TRUE(driver_->exec(line, why)) << line << ": " << why;
     }
-    // What `dump state` prints now.
-    nlohmann::json stateNow() {
+    // The driver's `dump state`.
+    nlohmann::json state() {
         out_.str("");
-        execLine("dump state");
+        exec("dump state");
         return nlohmann::json::parse(out_.str());
     }
     // The effects started since the last call, in channel order; the channels are then freed.
