@@ -55,16 +55,7 @@ protected:
     // An object of the screen's layout by name, inactive ones too.
     Object* layout(const char* name) { return menu()->now_canvas->findInTree(name, true); }
     std::string text(Object* o) { return o && o->get<Text>() ? o->get<Text>()->text : "?"; }
-    // The effects started since the last call, in channel order; the channels are then freed.
-    std::vector<std::string> effects() {
-        HeadlessMixer& mix = driver_->mixer();
-        std::vector<std::string> clips;
-        for (int ch = 1; ch < mix.channelCount(); ++ch) {
-            if (mix.isPlaying(ch)) clips.push_back(mix.clipName(mix.channelClip(ch)));
-            mix.stop(ch);
-        }
-        return clips;
-    }
+    std::vector<std::string> effects() { return newEffects(); }
     using Clips = std::vector<std::string>;
 
     RecordingBrowser browser_;

@@ -139,6 +139,16 @@ protected:
         exec("dump state");
         return nlohmann::json::parse(out_.str());
     }
+    // The effects started since the last call, in channel order; the channels are then freed.
+    std::vector<std::string> newEffects() {
+        HeadlessMixer& mix = driver_->mixer();
+        std::vector<std::string> clips;
+        for (int ch = 1; ch < mix.channelCount(); ++ch) {
+            if (mix.isPlaying(ch)) clips.push_back(mix.clipName(mix.channelClip(ch)));
+            mix.stop(ch);
+        }
+        return clips;
+    }
     canvasField* field() { return libSingle<canvasField>::Find(); }
     Engine& engine() { return driver_->game().engine(); }
     Behaviour* controller() { return engine().sceneController(); }

@@ -26,6 +26,9 @@
 #include "toolkit/ListAnimTag.h"
 #include "toolkit/ListAudio.h"
 #include "toolkit/ListObjccGet1_BuySele.h"
+#include "toolkit/ListObjccGet4_Exchange.h"
+#include "toolkit/ListObjccGet5_Newpack.h"
+#include "toolkit/ListObjccGet6_Reward.h"
 #include "toolkit/ListObjccMainMenu.h"
 #include "toolkit/ListObjccMinigMenu.h"
 #include "toolkit/ListObjccSplash.h"
@@ -151,6 +154,9 @@ TEST_F(ContentContract, TheObjectsTheShellLooksUpExist) {
 TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
     const std::map<std::string, std::span<const NamedText>> tables = {
         {ListSceneName::ccGet1_BuySele, ListObjccGet1_BuySele::entries()},
+        {ListSceneName::ccGet4_Exchange, ListObjccGet4_Exchange::entries()},
+        {ListSceneName::ccGet5_Newpack, ListObjccGet5_Newpack::entries()},
+        {ListSceneName::ccGet6_Reward, ListObjccGet6_Reward::entries()},
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
