@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
 #include "screens/get/ccGet1BuySele.h"
+#include "services/libAdg.h"
 #include "shell/AdVideos.h"
 #include "state/gmDat.h"
 #include "toolkit/ListSA.h"
@@ -379,12 +380,12 @@ TEST_F(BuySele, ThePositionIsKeptAcrossVisitsAndABadOneStartsInFront) {
 
 class BuySeleVideo : public BuySele {
 protected:
-    // Puts a scripted network A in place of the one that never fills.
+    // Puts a scripted network A in place of the ad manager made at boot.
     ScriptedVideoA* scriptVideo() {
         Object* ads = engine().world().find("libAdg");
         EXPECT_TRUE(ads);
         if (!ads) return nullptr;
-        ads->remove<NoFillRewardVideoA>();
+        ads->remove<libAdg>();
         frames(1);
         return ads->add<ScriptedVideoA>();
     }
@@ -422,8 +423,7 @@ TEST_F(BuySeleVideo, TheButtonFollowsTheLoadedVideoWhileTheOfferHolds) {
     exec("tap @btn_reward");
     frames(1);
     EXPECT_EQ(gmDat::get_pack_no, int(GCPACK::P83)) << "the reward screen learns the pack at once";
-    frames(60);
-    EXPECT_TRUE(log_.has("no screen for state GET_MOVPACK"));
+    exec("until GET_MOVPACK 90");
     EXPECT_EQ(gmDat::moneyGet(), 0) << "a video costs nothing";
 }
 
