@@ -19,6 +19,8 @@ struct DesktopOptions {
     bool touch = false;    // touch mode: the fingers of a touch screen, not the mouse
     int benchFrames = 0;   // > 0: run that many frames as fast as possible, print figures, exit
     std::string shotFile;  // with benchFrames: the last frame as a PNG
+    std::string benchScript;  // with benchFrames: a script whose taps and waits are played
+    bool benchBot = false;    // with benchFrames: the bot plays
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 

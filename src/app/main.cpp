@@ -149,10 +149,12 @@ int main(int argc, char** argv) {
     velandra::setBakedDir(paths.bakedDir);
     if (options.contentDir == VELANDRA_CONTENT_DIR) options.contentDir = paths.contentDir;
     if (!headless) {
-        if (!script.empty() || bot || botFrames >= 0)
-            return usage("--script, --bot and --frames run with --headless");
-        if (!desk.shotFile.empty() && desk.benchFrames <= 0)
-            return usage("--shot goes with --bench-frames");
+        if (botFrames >= 0) return usage("--frames runs with --headless");
+        if ((!desk.shotFile.empty() || !script.empty() || bot) && desk.benchFrames <= 0)
+            return usage("--shot, --script and --bot go with --bench-frames (or --headless)");
+        if (bot && !script.empty()) return usage("--script and --bot cannot both play");
+        desk.benchScript = script;
+        desk.benchBot = bot;
         velandra::seedFromEntropyUnlessGiven(options);
         return velandra::runDesktop(options, desk);
     }
