@@ -1,5 +1,7 @@
 #include "platform/services/Analytics.h"
 
+#include "platform/core/Context.h"
+
 namespace velandra {
 
 namespace {
@@ -10,14 +12,14 @@ public:
     void customEvent(const std::string&, const AnalyticsParams&) override {}
 };
 SilentAnalytics g_silent;
-Analytics* g_analytics = &g_silent;
 }  // namespace
 
 Analytics& analytics() {
-    return *g_analytics;
+    Analytics* found = context().analytics;
+    return found ? *found : g_silent;
 }
 void setAnalytics(Analytics* service) {
-    g_analytics = service ? service : &g_silent;
+    context().analytics = service;
 }
 
 }  // namespace velandra

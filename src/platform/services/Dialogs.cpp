@@ -1,5 +1,7 @@
 #include "platform/services/Dialogs.h"
 
+#include "platform/core/Context.h"
+
 namespace velandra {
 
 namespace {
@@ -13,14 +15,14 @@ public:
     }
 };
 NoDialogs g_none;
-Dialogs* g_dialogs = &g_none;
 }  // namespace
 
 Dialogs& dialogs() {
-    return *g_dialogs;
+    Dialogs* found = context().dialogs;
+    return found ? *found : g_none;
 }
 void setDialogs(Dialogs* d) {
-    g_dialogs = d ? d : &g_none;
+    context().dialogs = d;
 }
 
 }  // namespace velandra

@@ -1,5 +1,7 @@
 #include "platform/services/GameService.h"
 
+#include "platform/core/Context.h"
+
 namespace velandra {
 
 namespace {
@@ -21,14 +23,14 @@ public:
     }
 };
 AbsentGameService g_absent;
-GameService* g_service = &g_absent;
 }  // namespace
 
 GameService& gameService() {
-    return *g_service;
+    GameService* found = context().gameService;
+    return found ? *found : g_absent;
 }
 void setGameService(GameService* service) {
-    g_service = service ? service : &g_absent;
+    context().gameService = service;
 }
 
 }  // namespace velandra
