@@ -5,6 +5,7 @@
 
 #include "platform/core/Rng.h"
 #include "platform/store/MemoryStore.h"
+#include "toolkit/libGame.h"
 
 namespace velandra {
 
@@ -43,6 +44,7 @@ RulesContext* installRulesContext(RulesContext* c) {
 void resetRulesContext() {
     defaults().emplace();
     current() = nullptr;
+    libGame::resetGmdisp();
 }
 
 PrefStore& defaultStore() {

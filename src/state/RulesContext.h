@@ -50,7 +50,7 @@ RulesContext& rulesContext();
 // Installs c (nullptr: the process default) and returns the one it replaces.
 RulesContext* installRulesContext(RulesContext* c);
 // The process default back to a fresh start and installed: its fields, the default store's
-// contents and the default rng's sequence.
+// contents, the default rng's sequence, and libGame's display metrics.
 void resetRulesContext();
 
 // The defaults the null pointers stand for.
