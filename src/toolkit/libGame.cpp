@@ -1,4 +1,6 @@
 // libGame: display metrics and the game's arithmetic, random and formatting helpers.
+// Sections: display metrics, random numbers, integer and float helpers, trigonometry,
+//   digits and counters, hit tests, other.
 #include "toolkit/libGame.h"
 
 #include <algorithm>

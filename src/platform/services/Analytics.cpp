@@ -1,3 +1,4 @@
+// Analytics: the silent default and the facade that finds the installed service.
 #include "platform/services/Analytics.h"
 
 #include "platform/core/Context.h"

@@ -1,3 +1,4 @@
+// Browser: the default that opens nothing and the facade that finds the installed one.
 #include "platform/services/Browser.h"
 
 #include "platform/core/Context.h"

@@ -1,3 +1,4 @@
+// Dialogs: the default that answers "no" at once and the facade that finds the installed one.
 #include "platform/services/Dialogs.h"
 
 #include "platform/core/Context.h"

@@ -1,3 +1,4 @@
+// GameService: the absent default that refuses every request and the facade over it.
 #include "platform/services/GameService.h"
 
 #include "platform/core/Context.h"
