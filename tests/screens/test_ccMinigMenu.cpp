@@ -51,16 +51,6 @@ protected:
     // An object of the screen's layout by name, inactive ones too.
     Object* layout(const char* name) { return menu()->now_canvas->findInTree(name, true); }
     std::string text(Object* o) { return o && o->get<Text>() ? o->get<Text>()->text : "?"; }
-
-    void exec(const std::string& line) {
-        std::string why;
-        ASSERT_TRUE(driver_->exec(line, why)) << line << ": " << why;
-    }
-    Json state() {
-        out_.str("");
-        exec("dump state");
-        return Json::parse(out_.str());
-    }
     // The effects started since the last call, in channel order; the channels are then freed.
     std::vector<std::string> effects() {
         HeadlessMixer& mix = driver_->mixer();

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../services/ServiceFakes.h"
 #include "platform/core/Content.h"
 #include "platform/core/FieldBinder.h"
@@ -126,6 +128,17 @@ protected:
     }
 
     void frames(int n) { driver_->frames(n); }
+    // Runs one script line as the driver would.
+    void exec(const std::string& line) {
+        std::string why;
+        ASSERT_TRUE(driver_->exec(line, why)) << line << ": " << why;
+    }
+    // The driver's `dump state`.
+    nlohmann::json state() {
+        out_.str("");
+        exec("dump state");
+        return nlohmann::json::parse(out_.str());
+    }
     canvasField* field() { return libSingle<canvasField>::Find(); }
     Engine& engine() { return driver_->game().engine(); }
     Behaviour* controller() { return engine().sceneController(); }

@@ -14,6 +14,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Visuals.h"
 #include "screens/main/ccManagerMain.h"
+#include "screens/get/ccGet1BuySele.h"
 #include "screens/minigame/ccMinigMenu.h"
 #include "screens/registerScreens.h"
 #include "shell/AdVideos.h"
@@ -24,6 +25,7 @@
 #include "toolkit/ListAnimParam.h"
 #include "toolkit/ListAnimTag.h"
 #include "toolkit/ListAudio.h"
+#include "toolkit/ListObjccGet1_BuySele.h"
 #include "toolkit/ListObjccMainMenu.h"
 #include "toolkit/ListObjccMinigMenu.h"
 #include "toolkit/ListObjccSplash.h"
@@ -148,6 +150,7 @@ TEST_F(ContentContract, TheObjectsTheShellLooksUpExist) {
 // or a script uses cannot drift from the content unnoticed.
 TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
     const std::map<std::string, std::span<const NamedText>> tables = {
+        {ListSceneName::ccGet1_BuySele, ListObjccGet1_BuySele::entries()},
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
@@ -174,6 +177,12 @@ TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
         size_t count;
     };
     const Screen screens[] = {
+        {ListSceneName::ccGet1_BuySele,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccGet1BuySele*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccGet1BuySele::BTN_NUM)},
         {ListSceneName::ccMainMenu,
          [](Behaviour* b) {
              auto* m = dynamic_cast<ccManagerMain*>(b);
