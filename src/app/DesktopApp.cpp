@@ -2,17 +2,18 @@
 #include "app/DesktopApp.h"
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "app/BenchRun.h"
-#include "app/BenchSequence.h"
 #include "app/DesktopSession.h"
 #include "app/FrameLoop.h"
+#include "shell/BenchSequence.h"
 
 namespace velandra {
 
 int runDesktop(GameOptions options, const DesktopOptions& desk) {
-    BenchSequence sequence;
+    BenchSequence sequence(std::cout);
     std::string why;
     if (!desk.benchScript.empty() && !sequence.loadScript(desk.benchScript, why)) {
         std::fprintf(stderr, "velandra: %s\n", why.c_str());

@@ -10,8 +10,8 @@
 #include <chrono>
 
 #include "app/BenchRun.h"
-#include "app/BenchSequence.h"
 #include "app/DesktopSession.h"
+#include "shell/BenchSequence.h"
 
 namespace velandra {
 

@@ -9,8 +9,9 @@ namespace velandra::shelltest {
 namespace {
 
 using GCPACK = cardInfo::GCPACK;
+using CoreLoopFlow = Flow;
 
-TEST_F(Flow, ANewPlayerBanksTheGlassUnlocksTheFirstPackAndBuysOne) {
+TEST_F(CoreLoopFlow, ANewPlayerBanksTheGlassUnlocksTheFirstPackAndBuysOne) {
     const std::vector<Json> d = play("first_purchase");
     ASSERT_EQ(d.size(), 6u);
     const Json& start = d[0];
@@ -47,7 +48,7 @@ TEST_F(Flow, ANewPlayerBanksTheGlassUnlocksTheFirstPackAndBuysOne) {
     EXPECT_EQ(bought["purchase"]["card_num"].size(), 3u);
 }
 
-TEST_F(Flow, AGameClosedAndStartedAgainFindsFourPointsASecondUpToTheCapacity) {
+TEST_F(CoreLoopFlow, AGameClosedAndStartedAgainFindsFourPointsASecondUpToTheCapacity) {
     struct Case {
         int64_t away;  // seconds between the kill and the start
         int gain;      // -1: up to the capacity
@@ -70,7 +71,7 @@ TEST_F(Flow, AGameClosedAndStartedAgainFindsFourPointsASecondUpToTheCapacity) {
     }
 }
 
-TEST_F(Flow, TwoPacksUnlockableAtOnceAreAnnouncedInTurnBeforeThePurchase) {
+TEST_F(CoreLoopFlow, TwoPacksUnlockableAtOnceAreAnnouncedInTurnBeforeThePurchase) {
     boot();
     // A restored save: half of the first pack held, no pack unlocked yet.
     for (int n = 83, held = 0; n <= cardInfo::ALLCARD_MAX && held < 60; n += 83, ++held)

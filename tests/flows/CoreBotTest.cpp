@@ -5,7 +5,7 @@
 namespace velandra::shelltest {
 namespace {
 
-class Bot : public Flow {
+class CoreBotRun : public Flow {
 protected:
     // A whole bot run from a first start (a store of its own); its summary line.
     std::string run(uint64_t seed, int frames) {
@@ -19,7 +19,7 @@ protected:
     }
 };
 
-TEST_F(Bot, ASeededRunBuysAndCollectsAndRepeatsExactly) {
+TEST_F(CoreBotRun, ASeededRunBuysAndCollectsAndRepeatsExactly) {
     constexpr int kFrames = 6000;  // a hundred seconds of play
     const std::string line = run(5, kFrames);
     ASSERT_FALSE(line.empty());

@@ -1,10 +1,11 @@
 // BenchSequence: the script's commands, stepped a frame at a time.
-#include "app/BenchSequence.h"
+#include "shell/BenchSequence.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <sstream>
 
 #include "platform/core/FileRead.h"
@@ -104,7 +105,7 @@ bool BenchSequence::instant(Game& game, InputQueue& input, const std::vector<std
         return true;
     }
     if (w[0] == "dump") {
-        std::printf("%s\n", dumpState(game).c_str());
+        out_ << dumpState(game) << std::endl;
         return true;
     }
     Vec2 at;

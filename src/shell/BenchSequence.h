@@ -5,6 +5,7 @@
 // screenshots or its pause are refused there, before the run.
 #pragma once
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,9 @@ class InputQueue;
 
 class BenchSequence {
 public:
+    // out: where "dump state" prints.
+    explicit BenchSequence(std::ostream& out) : out_(out) {}
+
     // A script's lines; false with why when one cannot run in the window.
     bool loadScript(const std::string& path, std::string& why);
     void useBot(uint64_t seed) { bot_.emplace(seed); }
@@ -34,6 +38,7 @@ private:
                  std::string& why);
     bool fail(const std::string& why);
 
+    std::ostream& out_;
     std::optional<CoreBot> bot_;
     std::vector<std::string> lines_;
     size_t next_ = 0;     // the line to run
