@@ -4,6 +4,7 @@
 
 #include "FlowKit.h"
 #include "cards/cardInfo.h"
+#include "state/gmDat.h"
 
 namespace velandra::shelltest {
 namespace {
@@ -83,6 +84,27 @@ TEST_F(CoreLoopFlow, TwoPacksUnlockableAtOnceAreAnnouncedInTurnBeforeThePurchase
     EXPECT_EQ(d[1]["fields"]["newpack_no"], int(GCPACK::P59));
     EXPECT_EQ(d[2]["screen"], "GET_PACKSELE");
     EXPECT_EQ(d[2]["fields"]["pack_list"], Json::array({int(GCPACK::P83), int(GCPACK::P59)}));
+}
+
+TEST_F(CoreLoopFlow, AVideoClosedEarlyGivesNothingAndOneWatchedGivesTenFreePacks) {
+    const std::vector<Json> d = play("rewarded_video");
+    ASSERT_EQ(d.size(), 5u);
+    const int money = d[0]["money"];
+    EXPECT_EQ(d[0]["fields"]["mov_btn_check"], false) << "a video is loaded";
+    for (size_t i : {1u, 3u}) {
+        EXPECT_EQ(d[i]["screen"], "GET_MOVPACK");
+        EXPECT_EQ(d[i]["fields"]["btn_now"], 1) << i << ": the show button's video plays";
+    }
+    EXPECT_EQ(d[2]["fields"]["btn_now"], -1) << "closed early: the screen takes presses again";
+    EXPECT_FALSE(d[2].contains("purchase")) << "and nothing was given";
+    EXPECT_EQ(d[2]["money"], money);
+
+    const Json& watched = d[4];
+    ASSERT_TRUE(watched.contains("purchase"));
+    EXPECT_EQ(watched["purchase"]["pack_num"], 10);
+    EXPECT_EQ(watched["purchase"]["pack_no"], int(GCPACK::P83));
+    EXPECT_EQ(watched["money"], money) << "free";
+    EXPECT_EQ(gmDat::otherdGet(gmDat::OTHERD_REWARDFLG), 0) << "the offer is used up";
 }
 
 }  // namespace
