@@ -69,6 +69,7 @@ std::string CoreBot::next(Game& game) {
         // A new screen: the player looks at it before pressing anything.
         screen_ = screen;
         wait_ = rng_.rangeInt(kReactMin, kReactMax);
+        skip_ = rng_.rangeInt(0, 3) == 0;
         return {};
     }
     std::string cmd = decide(game, screen);
@@ -82,11 +83,8 @@ std::string CoreBot::decide(Game& game, const std::string& screen) {
     if (screen == "GET_NEWPACK") return firstReady(game, {"btn_ok"});
     if (screen == "GET_EXCHANGE") return firstReady(game, {"btn_exchg_ok", "btn_ok"});
     if (screen == "GET_MOVPACK") return firstReady(game, {"btn_reward_back"});
-    if (screen == "GET_CARDPIC") {
-        // Skip when the button is there; otherwise a tap on the cards moves the opening on.
-        const std::string skip = firstReady(game, {"btn_skip"});
-        return skip.empty() ? "tap 320 480" : skip;
-    }
+    // The opening plays by itself; the bot skips one in three.
+    if (screen == "GET_CARDPIC") return skip_ ? firstReady(game, {"btn_skip"}) : std::string();
     if (screen == "GET_RESULT") return firstReady(game, {"btn_ok", "btn_back"});
     // Any other screen is left the way a player leaves it.
     return "back";

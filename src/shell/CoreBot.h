@@ -2,8 +2,9 @@
 // screen as a player would - which screen shows, which buttons wait for a press, which are
 // "off", what the glass holds - and answers with the driver command a player's finger would
 // give (a tap on a named button, the back key) or nothing. It banks the glass, buys ten packs
-// when it can and one when it cannot, opens them and goes back for more; its reaction times
-// come from its seed, so a run repeats.
+// when it can and one when it cannot, watches or skips the opening, leaves the result and the
+// exchange and goes back for more; its reaction times and skips come from its seed, so a run
+// repeats.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,7 @@ public:
 
     explicit CoreBot(uint64_t seed) : rng_(seed) {}
 
-    // The command for the frame about to run ("tap @btn_ok", "tap X Y", "back"), or "".
+    // The command for the frame about to run ("tap @btn_ok", "back"), or "".
     std::string next(Game& game);
 
     // One JSON line: frames played, seed, money, packs unlocked, kinds held, packs bought and
@@ -40,6 +41,7 @@ private:
     std::string screen_;  // the screen of the last look
     int wait_ = 0;        // frames until the next look
     bool poor_ = false;   // the last purchase screen had no pack the money pays for
+    bool skip_ = false;   // this screen's opening is skipped
 };
 
 // Plays frames frames headless through the driver's commands and prints the summary line on
