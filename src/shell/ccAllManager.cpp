@@ -169,6 +169,11 @@ void ccAllManager::btnAct(Object* obj, BTN_TYPE type, std::function<void()> end_
     obj->add<Obj_endact>()->pushAct(std::move(done), false, ListAnimTag::BTN_EXIT);
 }
 
+void ccAllManager::requestState(GSTATE st, std::function<void()> dark_cb) {
+    if (canvasField* field = libSingle<canvasField>::Instance())
+        field->chgState(st, std::move(dark_cb));
+}
+
 int ccAllManager::btnTouched(std::span<Object* const> set, std::span<const bool> usable) const {
     if (!spr || btnActNow() || !libTouch::touchDown(0)) return -1;
     for (size_t i = 0; i < set.size(); ++i) {

@@ -60,6 +60,9 @@ public:
     // ones, and models in the 3D world alike. A button without a collider of its own gets a
     // box the size of its layout rectangle when it is first tested.
     int btnTouched(std::span<Object* const> set, std::span<const bool> usable = {}) const;
+    // Asks the state machine for a change to st (dark_cb runs while the display is black); logs
+    // when there is no state machine to ask.
+    static void requestState(canvasField::GSTATE st, std::function<void()> dark_cb = {});
     // Draws mn on the counter's eight places, leading zeros included.
     void picUpd_money(int mn);
 

@@ -26,15 +26,6 @@ namespace velandra {
 using GSTATE = canvasField::GSTATE;
 using GCPACK = cardInfo::GCPACK;
 
-namespace {
-
-void requestState(GSTATE st, std::function<void()> dark_cb = {}) {
-    if (canvasField* field = libSingle<canvasField>::Instance())
-        field->chgState(st, std::move(dark_cb));
-}
-
-}  // namespace
-
 void ccGet1BuySele::declareFields(FieldBinder& binder) {
     binder.field("btn_obj_set", btn_obj_set);
     binder.field("p_sele", p_sele);

@@ -78,10 +78,7 @@ void ccGet6Reward::act_btnSele(int bno) {
     if (!btn) return;
     btnPush(bno);
     if (G_REWARD_BTN(bno) == G_REWARD_BTN::back) {
-        btnAct(btn, BTN_TYPE::ok, [] {
-            if (canvasField* field = libSingle<canvasField>::Find())
-                field->chgState(GSTATE::GET_PACKSELE);
-        });
+        btnAct(btn, BTN_TYPE::ok, [] { requestState(GSTATE::GET_PACKSELE); });
         return;
     }
     // The report may come after this screen is gone (a video kit outlives scenes).
@@ -102,7 +99,7 @@ void ccGet6Reward::movieDone(bool rewarded) {
     gmDat::rewardPush();
     const int p = std::clamp(gmDat::get_pack_no, 0, int(cardInfo::GCPACK::MAX) - 1);
     cardInfo::buyPack(cardInfo::GCPACK(p), FREE_PACKS, true, true);
-    if (canvasField* field = libSingle<canvasField>::Find()) field->chgState(GSTATE::GET_CARDPIC);
+    requestState(GSTATE::GET_CARDPIC);
 }
 
 void ccGet6Reward::dumpFields(nlohmann::json& out) const {

@@ -19,10 +19,7 @@ void ccGetOkScreen::backAct() {
 void ccGetOkScreen::act_btnSele(int bno) {
     if (bno != 0 || !okButton()) return;
     btnPush(bno);
-    btnAct(okButton(), BTN_TYPE::ok, [] {
-        if (canvasField* field = libSingle<canvasField>::Find())
-            field->chgState(canvasField::GSTATE::GET_PACKSELE);
-    });
+    btnAct(okButton(), BTN_TYPE::ok, [] { requestState(canvasField::GSTATE::GET_PACKSELE); });
 }
 
 }  // namespace velandra

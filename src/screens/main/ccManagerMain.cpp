@@ -157,9 +157,7 @@ void ccManagerMain::act_btnSele(int bno) {
     btnPush(bno);
     stonePtSave();
     const GSTATE target = targetOf(MAIN_BTN(bno));
-    btnAct(btn_obj_set[size_t(bno)], BTN_TYPE::ok, [target] {
-        if (canvasField* field = libSingle<canvasField>::Instance()) field->chgState(target);
-    });
+    btnAct(btn_obj_set[size_t(bno)], BTN_TYPE::ok, [target] { requestState(target); });
 }
 
 void ccManagerMain::stonePtSave() {

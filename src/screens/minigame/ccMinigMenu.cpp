@@ -24,10 +24,6 @@ void showText(Object* obj, const std::string& s) {
     if (Text* t = obj ? obj->get<Text>() : nullptr) t->text = s;
 }
 
-void requestState(GSTATE st) {
-    if (canvasField* field = libSingle<canvasField>::Instance()) field->chgState(st);
-}
-
 }  // namespace
 
 std::string ccMinigMenu::winTotalText(int wins) {
