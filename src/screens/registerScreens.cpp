@@ -2,12 +2,14 @@
 #include "screens/registerScreens.h"
 
 #include "platform/core/ContentRegistry.h"
+#include "screens/get/ccGet2CardGet.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
 
 namespace velandra {
 
 void registerScreens(ContentRegistry& registry) {
+    registry.registerBehaviour<ccGet2CardGet>("ccGet2CardGet");
     registry.registerBehaviour<ccManagerMain>("ccManagerMain");
     registry.registerBehaviour<ccMinigMenu>("ccMinigMenu");
 }

@@ -24,6 +24,7 @@
 #include "toolkit/ListAnimParam.h"
 #include "toolkit/ListAnimTag.h"
 #include "toolkit/ListAudio.h"
+#include "toolkit/ListObjccGet2_CardGet.h"
 #include "toolkit/ListObjccMainMenu.h"
 #include "toolkit/ListObjccMinigMenu.h"
 #include "toolkit/ListObjccSplash.h"
@@ -148,6 +149,7 @@ TEST_F(ContentContract, TheObjectsTheShellLooksUpExist) {
 // or a script uses cannot drift from the content unnoticed.
 TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
     const std::map<std::string, std::span<const NamedText>> tables = {
+        {ListSceneName::ccGet2_CardGet, ListObjccGet2_CardGet::entries()},
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},

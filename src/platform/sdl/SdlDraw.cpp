@@ -131,7 +131,12 @@ SDL_Texture* SdlDraw::texture(int index, const DrawList& list) {
     const std::string& name = list.textures[size_t(index)];
     auto it = textures_.find(name);
     if (it == textures_.end()) {
-        const std::string path = assets_.textureDir + "/" + name + ".png";
+        // The card materials name their files as the baked index does ("textures/x.png",
+        // from the baked folder); a bare name is a file of the texture folder.
+        const std::string path =
+            name.ends_with(".png")
+                ? assets_.textureDir.substr(0, assets_.textureDir.rfind('/') + 1) + name
+                : assets_.textureDir + "/" + name + ".png";
         SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
         if (t)
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
