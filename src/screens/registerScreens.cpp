@@ -3,6 +3,7 @@
 
 #include "platform/core/ContentRegistry.h"
 #include "screens/get/ccGet2CardGet.h"
+#include "screens/get/ccGet3BuyResult.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
 
@@ -10,6 +11,7 @@ namespace velandra {
 
 void registerScreens(ContentRegistry& registry) {
     registry.registerBehaviour<ccGet2CardGet>("ccGet2CardGet");
+    registry.registerBehaviour<ccGet3BuyResult>("ccGet3BuyResult");
     registry.registerBehaviour<ccManagerMain>("ccManagerMain");
     registry.registerBehaviour<ccMinigMenu>("ccMinigMenu");
 }

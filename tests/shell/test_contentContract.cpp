@@ -13,6 +13,8 @@
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Visuals.h"
+#include "screens/get/ccGet2CardGet.h"
+#include "screens/get/ccGet3BuyResult.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
 #include "screens/registerScreens.h"
@@ -25,6 +27,7 @@
 #include "toolkit/ListAnimTag.h"
 #include "toolkit/ListAudio.h"
 #include "toolkit/ListObjccGet2_CardGet.h"
+#include "toolkit/ListObjccGet3_BuyResult.h"
 #include "toolkit/ListObjccMainMenu.h"
 #include "toolkit/ListObjccMinigMenu.h"
 #include "toolkit/ListObjccSplash.h"
@@ -150,6 +153,7 @@ TEST_F(ContentContract, TheObjectsTheShellLooksUpExist) {
 TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
     const std::map<std::string, std::span<const NamedText>> tables = {
         {ListSceneName::ccGet2_CardGet, ListObjccGet2_CardGet::entries()},
+        {ListSceneName::ccGet3_BuyResult, ListObjccGet3_BuyResult::entries()},
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
@@ -176,6 +180,18 @@ TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
         size_t count;
     };
     const Screen screens[] = {
+        {ListSceneName::ccGet2_CardGet,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccGet2CardGet*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccGet2CardGet::BTN_NUM)},
+        {ListSceneName::ccGet3_BuyResult,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccGet3BuyResult*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccGet3BuyResult::BTN_NUM)},
         {ListSceneName::ccMainMenu,
          [](Behaviour* b) {
              auto* m = dynamic_cast<ccManagerMain*>(b);
