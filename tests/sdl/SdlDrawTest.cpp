@@ -286,5 +286,33 @@ TEST_F(SdlDrawTest, TheLayerKeepsWhatFramesShareAndDrawsTheSame) {
     }
 }
 
+// Model textures load by either name: the card materials' "textures/x.png" from the baked
+// index, and a bare name in the texture folder.
+TEST_F(SdlDrawTest, ModelTexturesLoadByTheirIndexPathOrABareName) {
+    fs::create_directories(dir_ / "textures");
+    SDL_Surface* tex = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(tex, nullptr, SDL_MapRGBA(tex->format, 30, 200, 90, 255));
+    ASSERT_EQ(IMG_SavePNG(tex, (dir_ / "textures/face.png").string().c_str()), 0);
+    SDL_FreeSurface(tex);
+    for (const char* name : {"textures/face.png", "face"}) {
+        SCOPED_TRACE(name);
+        Screen screen(dir_, 16, 16);
+        ASSERT_TRUE(screen.ok());
+        DrawList list;
+        list.viewport = {0, 0, 16, 16};
+        const int slot = list.textureSlot(name);
+        const DrawVertex v[4] = {{{0, 16}, {0, 1}, Color::white()},
+                                 {{16, 16}, {1, 1}, Color::white()},
+                                 {{16, 0}, {1, 0}, Color::white()},
+                                 {{0, 0}, {0, 0}, Color::white()}};
+        list.addFan(DrawSource::Texture, slot, v, 4);
+        screen.submit(list);
+        const SDL_Color c = screen.at(8, 8);
+        EXPECT_EQ(int(c.r), 30);
+        EXPECT_EQ(int(c.g), 200);
+        EXPECT_EQ(int(c.b), 90);
+    }
+}
+
 }  // namespace
 }  // namespace velandra
