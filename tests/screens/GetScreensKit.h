@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "../shell/ShellTestKit.h"
 #include "cards/cardDat.h"
 #include "cards/cardInfo.h"
@@ -17,8 +15,6 @@ namespace velandra::shelltest {
 class GetScreens : public ShellGame {
 protected:
     using GSTATE = canvasField::GSTATE;
-    using Json = nlohmann::json;
-    using Clips = std::vector<std::string>;
 
     // Boots to the main menu and books a purchase of num packs of the first pack.
     void buy(int num, bool special = false) {
@@ -42,27 +38,8 @@ protected:
             if (cardDat::cnumRare(n) == r) return n;
         return 83;
     }
-    void exec(const std::string& line) {
-        std::string why;
-        ASSERT_TRUE(driver_->exec(line, why)) << line << ": " << why;
-    }
-    Json state() {
-        out_.str("");
-        exec("dump state");
-        return Json::parse(out_.str());
-    }
     Json fields() { return state()["fields"]; }
     std::string screenName() { return state()["screen"]; }
-    // The effects started since the last call, in channel order; the channels are then freed.
-    Clips effects() {
-        HeadlessMixer& mix = driver_->mixer();
-        Clips clips;
-        for (int ch = 1; ch < mix.channelCount(); ++ch) {
-            if (mix.isPlaying(ch)) clips.push_back(mix.clipName(mix.channelClip(ch)));
-            mix.stop(ch);
-        }
-        return clips;
-    }
 };
 
 }  // namespace velandra::shelltest

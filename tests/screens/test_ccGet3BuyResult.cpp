@@ -59,10 +59,11 @@ TEST_F(BuyResult, TheGridShowsThePurchaseBestFirstWithNewAndSurplusMarked) {
             const int r = cardDat::cnumRare(cnum);
             EXPECT_LE(r, lastRare) << "best rarity first";
             lastRare = r;
-            if (r < cardInfo::GCRARE_SECRET)
+            if (r < cardInfo::GCRARE_SECRET) {
                 EXPECT_EQ(sprite(t, "card_base"),
                           ListSA::names()[size_t(ListSA::GAMEPARTS_LIST_CARD_1NORMAL +
                                                  std::min(r, cardInfo::GCRARE_SSS))]);
+            }
             EXPECT_EQ(f["tiles"][size_t(i)]["new"], have[i % 5] == 1);
             EXPECT_EQ(f["tiles"][size_t(i)]["change"], have[i % 5] >= 10);
         }

@@ -56,27 +56,6 @@ protected:
     Object* layout(const char* name) { return menu()->now_canvas->findInTree(name, true); }
     std::string text(Object* o) { return o && o->get<Text>() ? o->get<Text>()->text : "?"; }
 
-    void exec(const std::string& line) {
-        std::string why;
-        ASSERT_TRUE(driver_->exec(line, why)) << line << ": " << why;
-    }
-    Json state() {
-        out_.str("");
-        exec("dump state");
-        return Json::parse(out_.str());
-    }
-    // The effects started since the last call, in channel order; the channels are then freed.
-    std::vector<std::string> effects() {
-        HeadlessMixer& mix = driver_->mixer();
-        std::vector<std::string> clips;
-        for (int ch = 1; ch < mix.channelCount(); ++ch) {
-            if (mix.isPlaying(ch)) clips.push_back(mix.clipName(mix.channelClip(ch)));
-            mix.stop(ch);
-        }
-        return clips;
-    }
-    using Clips = std::vector<std::string>;
-
     RecordingBrowser browser_;
 };
 

@@ -162,10 +162,11 @@ TEST(SettingsFile, TheInfoHostAndAppNumberAreCheckedLikeTheWebHost) {
         const SettingsLoad got = loadSettings(dir.path());
         EXPECT_EQ(got.settings.info_host, c.host);
         EXPECT_EQ(got.settings.app_no, c.app_no);
-        if (*c.fault)
+        if (*c.fault) {
             EXPECT_NE(got.message.find(c.fault), std::string::npos) << got.message;
-        else
+        } else {
             EXPECT_EQ(got.message, "");
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -123,6 +125,31 @@ protected:
         for (int i = 0; i < 60 && field()->nowCoverAct(); ++i)
             frames(1);
         ASSERT_FALSE(field()->nowCoverAct());
+    }
+
+    using Json = nlohmann::json;
+    using Clips = std::vector<std::string>;
+
+    // One script command, which must succeed.
+    void exec(const std::string& line) {
+        std::string why;
+        ASSERT_TRUE(driver_->exec(line, why)) << line << ": " << why;
+    }
+    // `dump state` as the script would print it.
+    Json state() {
+        out_.str("");
+        exec("dump state");
+        return Json::parse(out_.str());
+    }
+    // The effects started since the last call, in channel order; the channels are then freed.
+    Clips effects() {
+        HeadlessMixer& mix = driver_->mixer();
+        Clips clips;
+        for (int ch = 1; ch < mix.channelCount(); ++ch) {
+            if (mix.isPlaying(ch)) clips.push_back(mix.clipName(mix.channelClip(ch)));
+            mix.stop(ch);
+        }
+        return clips;
     }
 
     void frames(int n) { driver_->frames(n); }

@@ -143,6 +143,17 @@ void ccGet2CardGet::toggleSpeed() {
             on->setActive(open_speed > 1.5f);
 }
 
+void ccGet2CardGet::runSeq(Tween seq, void (ccGet2CardGet::*next)()) {
+    if (next)
+        seq.onComplete([this, self = ComponentRef<ccGet2CardGet>(this), next] {
+            if (self.get()) (this->*next)();
+        });
+    seq.setTimeScale(open_speed);
+    // Its steps reach this screen; they stop with it.
+    seq.bindTo(tweenTarget(object()->id()));
+    now_seq = seq;
+}
+
 // --- the fly-in ---------------------------------------------------------------------------------
 
 void ccGet2CardGet::flyIn() {
@@ -180,12 +191,7 @@ void ccGet2CardGet::flyIn() {
     } else {
         seq.appendInterval(0.3f);
     }
-    seq.onComplete([this, self = ComponentRef<ccGet2CardGet>(this)] {
-        if (self.get()) openPack();
-    });
-    seq.setTimeScale(open_speed);
-    seq.bindTo(tweenTarget(object()->id()));
-    now_seq = seq;
+    runSeq(seq, &ccGet2CardGet::openPack);
 }
 
 // --- one pack -----------------------------------------------------------------------------------
@@ -247,9 +253,7 @@ void ccGet2CardGet::openPack() {
             false, ListAnimTag::PACKOPEN_GROUP_EXIT);
     });
     seq.append(tweenLocalMoveAxis(m, *pack, Axis::Y, -15, 1.5f));
-    seq.setTimeScale(open_speed);
-    seq.bindTo(tweenTarget(object()->id()));
-    now_seq = seq;
+    runSeq(seq, nullptr);
 }
 
 void ccGet2CardGet::cardsLeave() {
@@ -281,12 +285,7 @@ void ccGet2CardGet::cardsLeave() {
             seq.join(t);
         first = false;
     }
-    seq.onComplete([this, self = ComponentRef<ccGet2CardGet>(this)] {
-        if (self.get()) packDone();
-    });
-    seq.setTimeScale(open_speed);
-    seq.bindTo(tweenTarget(object()->id()));
-    now_seq = seq;
+    runSeq(seq, &ccGet2CardGet::packDone);
 }
 
 void ccGet2CardGet::packDone() {

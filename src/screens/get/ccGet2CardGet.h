@@ -79,6 +79,8 @@ private:
     void openPack();
     void cardsLeave();
     void packDone();
+    // Starts seq as the one running sequence, at the current speed; next runs when it completes.
+    void runSeq(Tween seq, void (ccGet2CardGet::*next)());
     void toggleSpeed();
     Object* skipButton() const;
     Object* packModel(int slot) const;
