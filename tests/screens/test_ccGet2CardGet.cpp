@@ -103,9 +103,18 @@ TEST_F(Opening, TheFlyInKeepsItsTimesAndDoubleSpeedHalvesThem) {
     for (const Case c : {Case{10, false, 156}, Case{10, true, 78}, Case{1, false, 120}}) {
         SCOPED_TRACE(::testing::Message() << c.num << (c.fast ? " fast" : ""));
         open(c.num);
-        if (c.fast) exec("tap @urawaza_obj_speed");
         effects();
-        const std::optional<int> made = runUntil([&] { return bool(cardObject()); }, 400);
+        if (c.fast) exec("tap @urawaza_obj_speed");
+        Clips heard;
+        const std::optional<int> made = runUntil(
+            [&] {
+                for (const std::string& clip : effects())
+                    heard.push_back(clip);
+                return bool(cardObject());
+            },
+            400);
+        const Clips flyIn = {c.fast ? "m_okn" : "", c.num == 1 ? "pack_open1" : "pack_open0"};
+        EXPECT_EQ(heard, c.fast ? flyIn : Clips{flyIn[1]}) << "the fan's sound, one or ten";
         ASSERT_TRUE(made);
         EXPECT_NEAR(*made, c.openFrame, 2);
         Object* last = find("pic_pack_trans/pack_get" + std::to_string(c.num - 1));
@@ -121,7 +130,7 @@ TEST_F(Opening, TheFlyInKeepsItsTimesAndDoubleSpeedHalvesThem) {
         EXPECT_NEAR(find("pic_pack_trans")->localPosition().z, 20, 1e-3);
         const int burstAt = c.fast ? 3 : 6;
         frames(burstAt);
-        Clips heard = effects();
+        heard = effects();
         EXPECT_NE(std::find(heard.begin(), heard.end(), "pack_open2"), heard.end());
         driver_.reset();
     }
