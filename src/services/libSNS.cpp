@@ -64,6 +64,8 @@ void libSNS::shareCardResult(ccAllManager& manager) {
 }
 
 void libSNS::sharePush(ccAllManager& manager, const std::string& str) {
+    // A second press while the screenshot is awaited would open a second share.
+    if (manager.object()->get<ShareCapture>()) return;
     const std::string msg = withHashtags(str);
     const std::string folder = shareSheet().imageFolder();
     if (folder.empty()) {

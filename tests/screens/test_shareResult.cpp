@@ -140,7 +140,9 @@ TEST_F(ShareResult, AMissingScreenshotDelaysTheShareTwoSecondsAndIsLogged) {
     exec("tap @btn_share");
     frames(20);
     EXPECT_FALSE(fs::exists(data_.path() / "capture_img.png")) << "the old picture went first";
-    frames(100);
+    exec("tap @btn_share");  // pressed again while the first share waits: still one share
+    frames(20);
+    frames(80);
     EXPECT_TRUE(shares().empty());
     EXPECT_FALSE(log_.has(libSNS::CAPTURE_LATE_WARNING));
     frames(20);
