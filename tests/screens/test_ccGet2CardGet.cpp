@@ -120,13 +120,14 @@ TEST_F(Opening, TheFlyInKeepsItsTimesAndDoubleSpeedHalvesThem) {
         Object* last = find("pic_pack_trans/pack_get" + std::to_string(c.num - 1));
         ASSERT_TRUE(last);
         const CardGet::FanSlot s = c.num == 1 ? CardGet::SINGLE_SLOT : CardGet::FAN_SLOTS[9];
-        if (c.num == 10) {
-            // Slot 9 is not the first to open: it rests where it landed, grey.
-            EXPECT_NEAR(last->localPosition().x, -s.x, 1e-3) << "mirrored for the camera";
-            EXPECT_NEAR(last->localPosition().y, s.y, 1e-3);
-            EXPECT_NEAR(last->localScale().x, 3, 1e-3);
-            EXPECT_NEAR(last->get<Model>()->material.color.r, 0.6f, 1e-3);
-        }
+        // The last pack rests where it landed (a single pack opens from there a moment later),
+        // grey among ten, white alone.
+        EXPECT_NEAR(last->localPosition().x, -s.x, 1e-3) << "mirrored for the camera";
+        EXPECT_NEAR(last->localPosition().y, s.y, 1e-3);
+        EXPECT_NEAR(last->localPosition().z, s.z, 1e-3);
+        EXPECT_NEAR(last->localRotation().z, -s.tilt, 1e-3);
+        EXPECT_NEAR(last->localScale().x, 3, 1e-3);
+        EXPECT_NEAR(last->get<Model>()->material.color.r, c.num == 10 ? 0.6f : 1.0f, 1e-3);
         EXPECT_NEAR(find("pic_pack_trans")->localPosition().z, 20, 1e-3);
         const int burstAt = c.fast ? 3 : 6;
         frames(burstAt);
