@@ -1,6 +1,12 @@
-// What the idle main menu costs a window over an empty frame: both drawn in one process, through
-// the game's own renderer, so that the ratio shows the rasteriser's share (run it under a
-// virtual display with few raster threads, LP_NUM_THREADS=2, as a two-core machine has).
+// What the idle main menu costs a window over an empty frame (a clear and a present): all drawn
+// in one process, through the game's own renderer, so that the ratios show the rasteriser's
+// share (run it under a virtual display with few raster threads, LP_NUM_THREADS=2, as a
+// two-core machine has). Two figures for the menu:
+//   redraw - every frame drawn and presented, as when something on the screen moves: the step,
+//            the draw list, the layer copy and what the layer does not hold;
+//   idle   - the frame as the game runs it: the step and the draw list, and since it draws what
+//            the window shows already, no drawing and no present (idle_drawn counts the
+//            frames that were drawn all the same; 0 is right).
 // Without a display it reports an error and measures nothing.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -74,24 +80,36 @@ void BM_MenuOverEmptyFrame(benchmark::State& state) {
             particles.attach(game.game().engine());
             SdlDraw draw(renderer, assets, &particles);
             const PixelRect vp{0, 0, float(d.renderWidth), float(d.renderHeight)};
-            auto menu = [&] {
+            const World& world = game.game().engine().world();
+            auto redraw = [&] {
                 game.game().runFrame();
-                draw.draw(game.game().engine().world(), vp);
+                draw.invalidate();
+                draw.drawChanged(world, vp);
                 SDL_RenderPresent(renderer);
+            };
+            size_t idleDrawn = 0;
+            auto idle = [&] {
+                game.game().runFrame();
+                if (draw.drawChanged(world, vp)) {
+                    ++idleDrawn;
+                    SDL_RenderPresent(renderer);
+                }
             };
             auto empty = [&] {
                 SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
                 SDL_RenderClear(renderer);
                 SDL_RenderPresent(renderer);
+                draw.invalidate();  // the window no longer shows the menu
             };
             for (int i = 0; i < 30; ++i) {  // pages uploaded, texts rasterised
-                menu();
+                redraw();
                 empty();
             }
-            std::vector<double> emptyMs, menuMs;
+            std::vector<double> emptyMs, redrawMs, idleMs;
             for (auto _ : state) {
                 emptyMs.push_back(timedMs(empty));
-                menuMs.push_back(timedMs(menu));
+                redrawMs.push_back(timedMs(redraw));
+                idleMs.push_back(timedMs(idle));
             }
             std::vector<double> logicMs;
             for (int i = 0; i < 300; ++i)
@@ -99,10 +117,13 @@ void BM_MenuOverEmptyFrame(benchmark::State& state) {
             state.counters["logic_ms"] = median(logicMs);
             state.counters["from_layer"] = double(draw.layerBatches());
             state.counters["batches"] = double(draw.lastFrame().batches.size());
-            const double e = median(emptyMs), m = median(menuMs);
+            const double e = median(emptyMs), r = median(redrawMs), i = median(idleMs);
             state.counters["empty_ms"] = e;
-            state.counters["menu_ms"] = m;
-            state.counters["ratio"] = e > 0 ? m / e : 0;
+            state.counters["redraw_ms"] = r;
+            state.counters["redraw_ratio"] = e > 0 ? r / e : 0;
+            state.counters["idle_ms"] = i;
+            state.counters["idle_ratio"] = e > 0 ? i / e : 0;
+            state.counters["idle_drawn"] = double(idleDrawn);
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(renderer, &info);
             state.SetLabel(std::string(info.name ? info.name : "?") + " " +

@@ -2,42 +2,12 @@
 // (cover, scene load, new screen's start, uncover).
 #include <benchmark/benchmark.h>
 
-#include <sstream>
-
-#include "platform/core/Log.h"
-#include "platform/store/MemoryStore.h"
-#include "shell/HeadlessDriver.h"
+#include "MenuSetup.h"
 
 namespace velandra {
 namespace {
 
-class QuietLog final : public LogSink {
-public:
-    void write(LogLevel, const std::string&) override {}
-};
-
-// The real game booted to its main menu, headless, on a save in memory.
-class MenuSetup {
-public:
-    MenuSetup() : driver_(options(), out_, out_, &store_) {
-        setLogSink(&log_);
-        driver_.start();
-        driver_.until("MAINMENU", 600);
-    }
-    ~MenuSetup() { setLogSink(nullptr); }
-    HeadlessDriver& driver() { return driver_; }
-
-private:
-    static GameOptions options() {
-        GameOptions o;
-        o.lang = "en";
-        return o;
-    }
-    QuietLog log_;
-    MemoryStore store_;
-    std::ostringstream out_;
-    HeadlessDriver driver_;
-};
+using bench::MenuSetup;
 
 void BM_IdleMenuFrame(benchmark::State& state) {
     MenuSetup setup;

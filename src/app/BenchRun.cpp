@@ -33,11 +33,14 @@ void BenchRun::frameStarted() {
     c0_ = cpuSeconds();
 }
 
-void BenchRun::framePresented() {
-    if (firstFrameMs_ < 0) firstFrameMs_ = msSince(started_);
+void BenchRun::frameDone(bool drawn) {
+    if (drawn && firstFrameMs_ < 0) firstFrameMs_ = msSince(started_);
     if (!active()) return;
     wallMs_.push_back(msSince(t0_));
     cpuMs_.push_back((cpuSeconds() - c0_) * 1000.0);
+    if (!drawn) return;
+    drawnWallMs_.push_back(wallMs_.back());
+    drawnCpuMs_.push_back(cpuMs_.back());
 }
 
 void BenchRun::print(const std::string& renderer, int drawableW, int drawableH, int screenW,
@@ -47,10 +50,14 @@ void BenchRun::print(const std::string& renderer, int drawableW, int drawableH, 
     std::printf("renderer %s, window %dx%d, screen %dx%d\n", renderer.c_str(), drawableW, drawableH,
                 screenW, screenH);
     std::printf(
-        "frames %zu\nstartup_to_first_frame_ms %.1f\nframe_wall_ms median %.3f p99 %.3f\n"
-        "frame_cpu_ms median %.3f p99 %.3f\npeak_rss_mb %.1f\n",
-        wallMs_.size(), firstFrameMs_, percentile(wallMs_, 0.5), percentile(wallMs_, 0.99),
-        percentile(cpuMs_, 0.5), percentile(cpuMs_, 0.99), double(ru.ru_maxrss) / 1024.0);
+        "frames %zu drawn %zu\nstartup_to_first_frame_ms %.1f\n"
+        "frame_wall_ms median %.3f p99 %.3f\nframe_cpu_ms median %.3f p99 %.3f\n"
+        "drawn_frame_wall_ms median %.3f p99 %.3f\ndrawn_frame_cpu_ms median %.3f p99 %.3f\n"
+        "peak_rss_mb %.1f\n",
+        wallMs_.size(), drawnWallMs_.size(), firstFrameMs_, percentile(wallMs_, 0.5),
+        percentile(wallMs_, 0.99), percentile(cpuMs_, 0.5), percentile(cpuMs_, 0.99),
+        percentile(drawnWallMs_, 0.5), percentile(drawnWallMs_, 0.99), percentile(drawnCpuMs_, 0.5),
+        percentile(drawnCpuMs_, 0.99), double(ru.ru_maxrss) / 1024.0);
 }
 
 }  // namespace velandra

@@ -1,5 +1,7 @@
-// BenchRun: the --bench-frames measurement. Times each drawn frame (wall and process CPU),
-// notes when the first frame reached the screen, and prints the figures at the end.
+// BenchRun: the --bench-frames measurement. Times each frame (wall and process CPU) - those
+// the loop skips because they would show what the window already shows as well, since that
+// is what the game costs - notes when the first frame reached the screen, and prints the
+// figures at the end, for all frames and for the drawn ones alone.
 #pragma once
 
 #include <chrono>
@@ -21,10 +23,12 @@ public:
     bool done() const { return active() && int(wallMs_.size()) >= frames_; }
 
     void frameStarted();
-    void framePresented();
+    // drawn: the frame was drawn and presented, not skipped as unchanged.
+    void frameDone(bool drawn);
 
-    // The renderer and sizes, then frames, startup time, median and p99 of wall and CPU
-    // time per frame, and the peak resident memory.
+    // The renderer and sizes, then frames (and how many were drawn), startup time, median
+    // and p99 of wall and CPU time per frame, the same for the drawn frames, and the peak
+    // resident memory.
     void print(const std::string& renderer, int drawableW, int drawableH, int screenW,
                int screenH) const;
 
@@ -35,6 +39,7 @@ private:
     double c0_ = 0;
     double firstFrameMs_ = -1;
     std::vector<double> wallMs_, cpuMs_;
+    std::vector<double> drawnWallMs_, drawnCpuMs_;
 };
 
 }  // namespace velandra

@@ -38,7 +38,9 @@ void FrameLoop::run() {
         last_ = now;
         if (bench_.active()) acc_ = kStep;  // as fast as the machine goes, one step a draw
         if (acc_ < kStep) {
-            if (!s_.hasVsync()) SDL_Delay(Uint32(std::max(1.0, (kStep - acc_) * 1000.0)));
+            // Presenting waits for vsync; a frame that drew nothing has no present to wait on.
+            if (!s_.hasVsync() || !presented_)
+                SDL_Delay(Uint32(std::max(1.0, (kStep - acc_) * 1000.0)));
             continue;
         }
         bench_.frameStarted();
@@ -63,6 +65,8 @@ void FrameLoop::pollEvents() {
             SDL_SetWindowFullscreen(s_.window(), fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         }
         if (e.type == SDL_WINDOWEVENT) windowEvent(e.window);
+        if (e.type == SDL_RENDER_TARGETS_RESET) s_.draw().targetsLost();
+        if (e.type == SDL_RENDER_DEVICE_RESET) s_.draw().deviceLost();
     }
 }
 
@@ -86,9 +90,17 @@ void FrameLoop::windowEvent(const SDL_WindowEvent& e) {
             if (hidden_) s_.mixer().pauseAll(false);
             hidden_ = false;
             last_ = Clock::now();  // no catching up for the time away
+            s_.draw().invalidate();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             viewport_ = s_.remap();
+            s_.draw().invalidate();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            s_.draw().invalidate();  // the window lost what it showed
             break;
         default:
             break;
@@ -97,15 +109,22 @@ void FrameLoop::windowEvent(const SDL_WindowEvent& e) {
 
 void FrameLoop::drawFrame() {
     SDL_Renderer* renderer = s_.renderer();
-    s_.draw().draw(s_.game().engine().world(), viewport_);
-    if (const std::string path = s_.capture().take(); !path.empty())
-        if (!saveRendererPng(renderer, path))
-            std::fprintf(stderr, "velandra: screenshot %s failed: %s\n", path.c_str(),
-                         SDL_GetError());
-    if (bench_.lastFrame() && !desk_.shotFile.empty() && !saveRendererPng(renderer, desk_.shotFile))
+    // A frame like the one on the screen is neither drawn nor presented, unless a screenshot
+    // reads it back: after a present the back buffer holds nothing that can be relied on.
+    const std::string path = s_.capture().take();
+    const bool benchShot = bench_.lastFrame() && !desk_.shotFile.empty();
+    if (!path.empty() || benchShot) s_.draw().invalidate();
+    presented_ = s_.draw().drawChanged(s_.game().engine().world(), viewport_);
+    if (!presented_) {
+        bench_.frameDone(false);
+        return;
+    }
+    if (!path.empty() && !saveRendererPng(renderer, path))
+        std::fprintf(stderr, "velandra: screenshot %s failed: %s\n", path.c_str(), SDL_GetError());
+    if (benchShot && !saveRendererPng(renderer, desk_.shotFile))
         std::fprintf(stderr, "velandra: screenshot %s failed\n", desk_.shotFile.c_str());
     SDL_RenderPresent(renderer);
-    bench_.framePresented();
+    bench_.frameDone(true);
 }
 
 }  // namespace velandra

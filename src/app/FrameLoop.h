@@ -1,7 +1,10 @@
 // FrameLoop: the desktop's frames until the window closes - window and input events, the
 // fixed 60 Hz step from the wall clock (vsync when the renderer has it, never more than a few
-// catch-up frames), drawing, screenshots and presenting. With a bench run it steps once per
-// drawn frame as fast as the machine goes and stops after the last measured frame.
+// catch-up frames), drawing, screenshots and presenting. A frame that would draw what the
+// window already shows is neither drawn nor presented (an idle screen costs its steps and the
+// building of its draw list); exposing or resizing the window, or a screenshot, draws it again.
+// With a bench run it steps once per frame as fast as the machine goes and stops after the
+// last measured frame.
 #pragma once
 
 #include <chrono>
@@ -28,7 +31,8 @@ private:
     BenchRun& bench_;
     PixelRect viewport_;
     bool running_ = true, hidden_ = false, fullscreen_;
-    double acc_;  // wall time not yet stepped, seconds
+    bool presented_ = false;  // the last frame was drawn and presented
+    double acc_;              // wall time not yet stepped, seconds
     Clock::time_point last_ = Clock::now();
 };
 

@@ -1,6 +1,6 @@
 // AdVideos: what the screen flow asks of the two ad networks - network A's rewarded video (the
 // ad manager made at boot) and network B's rewarded and native videos (components of the
-// shared content) - and stand-ins for networks that never fill, used until a real kit serves.
+// shared content). The components themselves live in services/.
 #pragma once
 
 #include <functional>
@@ -47,35 +47,8 @@ public:
     virtual void delNative() = 0;
 };
 
-// A network with no fill: nothing ever loads, so every request answers "not ready" at once -
-// what a player without a connection to the ad network sees.
-class NoFillRewardVideoA final : public ComponentOf<NoFillRewardVideoA, RewardVideoA> {
-public:
-    void start() override;
-    bool getAdRewardSetup() const override { return false; }
-    bool getAdRewardPlayNow() const override { return false; }
-    void adRewardPlay(RewardDone comp_act) override;
-};
-
-class NoFillRewardVideoB final : public ComponentOf<NoFillRewardVideoB, RewardVideoB> {
-public:
-    bool getMovRSetup() const override { return false; }
-    bool getMovRPlayNow() const override { return false; }
-    bool playMovieR(RewardDone comp_act) override;
-};
-
-class NoFillNativeVideoB final : public ComponentOf<NoFillNativeVideoB, NativeVideoB> {
-public:
-    bool getMovNSetup() const override { return false; }
-    bool getMovNPlayNow() const override { return false; }
-    bool getMovNPlayChk() const override { return false; }
-    bool playMovieN(const CRect& rect, NativeDone comp_act) override;
-    void reloadNative() override {}
-    void delNative() override {}
-};
-
-// Registers the network B stand-ins for the shared content ("NoFillRewardVideoB",
-// "NoFillNativeVideoB").
+// Registers the network B components of the shared content ("adMovieReward",
+// "adMovieNative").
 void registerAdStandIns(ContentRegistry& registry);
 
 }  // namespace velandra

@@ -13,6 +13,7 @@
 #include "platform/services/Settings.h"
 #include "platform/store/FileStore.h"
 #include "screens/registerScreens.h"
+#include "services/AdStandIn.h"
 #include "services/ServiceReports.h"
 #include "shell/GameContent.h"
 #include "shell/SaveNotice.h"
@@ -62,6 +63,7 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
     libGame::setRng(&rng_);
     libGame::o_srand(int64_t(options_.seed));
     libGame::setNetworkOk(options_.network);
+    setAdFill(options_.ads);
     libGame::resetGmdisp();
     gmDat::setDeviceLangJp(options_.japanese());
     setInput(platform_.input);

@@ -82,6 +82,17 @@ FlagParse parseCommonFlag(const std::vector<std::string>& args, size_t& i, GameO
         i += 2;
         return FlagParse::Taken;
     }
+    if (flag == "--ads") {
+        if (!values(1)) return FlagParse::Bad;
+        const std::string& v = args[i + 1];
+        if (v != "ok" && v != "fail" && v != "never") {
+            err = "--ads takes ok, fail or never, not \"" + v + "\"";
+            return FlagParse::Bad;
+        }
+        opts.ads = v == "ok" ? AdFill::ok : v == "fail" ? AdFill::fail : AdFill::never;
+        i += 2;
+        return FlagParse::Taken;
+    }
     if (flag == "--device") {
         if (!values(4)) return FlagParse::Bad;
         int v[4];
@@ -120,6 +131,8 @@ const char* commonFlagsHelp() {
            "                         show the seed in use)\n"
            "  --lang ja|en           language (default: from the locale)\n"
            "  --network on|off       whether the network is reachable (default on)\n"
+           "  --ads ok|fail|never    the stand-in ad networks load videos, fail to load them,\n"
+           "                         or never answer (default ok)\n"
            "  --device W H TOP BOTTOM  simulated screen in pixels and its unsafe insets\n";
 }
 

@@ -1,11 +1,12 @@
 // GameOptions: the settings a run starts from, and the one parser of the flags every mode of
-// the game binary shares (--data-dir, --seed, --lang, --network, --device).
+// the game binary shares (--data-dir, --seed, --lang, --network, --ads, --device).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "services/AdStandIn.h"
 #include "shell/libInit.h"
 
 namespace velandra {
@@ -16,6 +17,7 @@ struct GameOptions {
     bool seedGiven = false;  // --seed was on the command line
     std::string lang;        // "ja" or "en"; empty: from the environment's locale
     bool network = true;
+    AdFill ads = AdFill::ok;  // how the stand-in ad networks answer
     BootDevice device;
     std::string contentDir = VELANDRA_CONTENT_DIR;
 

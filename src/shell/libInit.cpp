@@ -2,7 +2,7 @@
 #include "shell/libInit.h"
 
 #include "platform/core/Engine.h"
-#include "shell/AdVideos.h"
+#include "services/libAdg.h"
 #include "shell/canvasField.h"
 #include "shell/rankingSystemHost.h"
 #include "state/gmDat.h"
@@ -25,7 +25,7 @@ BootDisplay libInit::LoadManagerScene(Engine& engine, const BootDevice& device, 
     };
     own(OBJ_SOUND)->add<libSound>(prefs, mix);
     own(OBJ_FIELD)->add<canvasField>();
-    own(OBJ_ADS)->add<NoFillRewardVideoA>();
+    own(OBJ_ADS)->add<libAdg>();
     own(OBJ_RANKING)->add<rankingSystemHost>();
 
     const float scw = float(device.screenWidth), sch = float(device.screenHeight);

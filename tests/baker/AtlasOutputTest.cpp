@@ -65,22 +65,27 @@ TEST_F(AtlasFixture, EveryTableNameIsInTheAtlasAtItsRecipeSize) {
     ASSERT_TRUE(baker::atlasPictures(art, sprites, error)) << error;
     const json& entries = index["sprites"];
     EXPECT_EQ(entries.size(), 404u) << "the atlas holds sprites the table does not list";
+    // A screen must not pull in the pages of what it does not show: a page holds one family's
+    // sprites whose names start with the same word.
+    std::map<int, std::string> groupOfPage;
     for (const baker::PictureRecipe* r : sprites) {
         ASSERT_TRUE(entries.contains(r->name)) << "missing from the atlas: " << r->name;
         const json& e = entries[r->name];
         EXPECT_EQ(e["w"], r->w) << r->name;
         EXPECT_EQ(e["h"], r->h) << r->name;
+        const std::string group = r->family + " " + r->name.substr(0, r->name.find('_'));
+        const std::string& onPage = groupOfPage.emplace(e["page"], group).first->second;
+        EXPECT_EQ(onPage, group) << r->name << " shares page " << e["page"] << " with " << onPage;
     }
 }
 
 TEST_F(AtlasFixture, PagesExistAndSpritesStayApartOnThem) {
     const json& pages = index["pages"];
     ASSERT_GE(pages.size(), 1u);
+    std::vector<PngSize> sizes;
     for (const json& p : pages) {
-        const PngSize s = pngSize(bakedDir() / "img" / p.get<std::string>());
-        ASSERT_TRUE(s.ok) << p;
-        EXPECT_EQ(s.w, uint32_t(baker::kAtlasPageSize));
-        EXPECT_EQ(s.h, uint32_t(baker::kAtlasPageSize));
+        sizes.push_back(pngSize(bakedDir() / "img" / p.get<std::string>()));
+        ASSERT_TRUE(sizes.back().ok) << p;
     }
     struct Rect {
         std::string name;
@@ -96,10 +101,18 @@ TEST_F(AtlasFixture, PagesExistAndSpritesStayApartOnThem) {
         const int pad = baker::kAtlasPadding;
         EXPECT_GE(r.x, pad) << r.name;
         EXPECT_GE(r.y, pad) << r.name;
-        EXPECT_LE(r.x + r.w + pad, baker::kAtlasPageSize) << r.name;
-        EXPECT_LE(r.y + r.h + pad, baker::kAtlasPageSize) << r.name;
+        EXPECT_LE(r.x + r.w + pad, int(sizes[size_t(page)].w)) << r.name;
+        EXPECT_LE(r.y + r.h + pad, int(sizes[size_t(page)].h)) << r.name;
         byPage[page].push_back(r);
     }
+    // Pages hold no more than a page's size unless they hold one larger sprite alone.
+    for (const auto& [page, rects] : byPage) {
+        const PngSize& s = sizes[size_t(page)];
+        if (rects.size() == 1) continue;
+        EXPECT_LE(s.w, uint32_t(baker::kAtlasPageSize)) << "page " << page;
+        EXPECT_LE(s.h, uint32_t(baker::kAtlasPageSize)) << "page " << page;
+    }
+    EXPECT_EQ(byPage.size(), pages.size()) << "a page holds no sprite";
     // Each sprite keeps its padding clear of every other sprite (edge texels are repeated into
     // it, so a neighbour there would bleed under filtering).
     const int gap = 2 * baker::kAtlasPadding;

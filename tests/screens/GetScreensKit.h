@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "../shell/ShellTestKit.h"
 #include "cards/cardDat.h"
 #include "cards/cardInfo.h"
@@ -15,6 +17,8 @@ namespace velandra::shelltest {
 class GetScreens : public ShellGame {
 protected:
     using GSTATE = canvasField::GSTATE;
+    using Json = nlohmann::json;
+    using Clips = std::vector<std::string>;
 
     // Boots to the main menu and books a purchase of num packs of the first pack.
     void buy(int num, bool special = false) {
@@ -38,6 +42,7 @@ protected:
             if (cardDat::cnumRare(n) == r) return n;
         return 83;
     }
+    Clips effects() { return newEffects(); }
     Json fields() { return state()["fields"]; }
     std::string screenName() { return state()["screen"]; }
 };

@@ -55,6 +55,8 @@ protected:
     // An object of the screen's layout by name, inactive ones too.
     Object* layout(const char* name) { return menu()->now_canvas->findInTree(name, true); }
     std::string text(Object* o) { return o && o->get<Text>() ? o->get<Text>()->text : "?"; }
+    std::vector<std::string> effects() { return newEffects(); }
+    using Clips = std::vector<std::string>;
 
     RecordingBrowser browser_;
 };

@@ -87,6 +87,51 @@ TEST(DrawOrder, FirstClearingCameraGivesTheBackground) {
     EXPECT_EQ(build(w).background, (Color{1, 0, 0, 1}));
 }
 
+// Only a list that draws the very same picture lets a window skip its frame.
+TEST(DrawList, DrawsSameOnlyForTheSamePicture) {
+    World w;
+    Object* root = canvas(w, "c", 0);
+    picture(w, root, "a", 1);
+    picture(w, root, "b", 2)->setLocalPosition({50, 0, 0});
+    DrawList base = build(w);
+    base.textureSlot("wood");
+    TextRun run;
+    run.text = "12";
+    base.addText(run);
+    ASSERT_EQ(base.batches.size(), 2u);
+    EXPECT_TRUE(base.drawsSame(base));
+    EXPECT_TRUE(build(w).drawsSame(build(w))) << "the same world builds the same list";
+
+    struct Case {
+        const char* what;
+        void (*change)(DrawList&);
+    };
+    const Case cases[] = {
+        {"background", [](DrawList& l) { l.background = Color::white(); }},
+        {"viewport", [](DrawList& l) { l.viewport.w += 1; }},
+        {"last vertex colour", [](DrawList& l) { l.vertices.back().color.g = 0; }},
+        {"first vertex place", [](DrawList& l) { l.vertices.front().pos.x += 0.5f; }},
+        {"text", [](DrawList& l) { l.texts.back().text = "13"; }},
+        {"one batch fewer", [](DrawList& l) { l.batches.pop_back(); }},
+        {"one batch more",
+         [](DrawList& l) {
+             TextRun more;
+             l.addText(more);
+         }},
+    };
+    for (const Case& c : cases) {
+        DrawList changed = base;
+        c.change(changed);
+        EXPECT_FALSE(changed.drawsSame(base)) << c.what;
+        EXPECT_FALSE(base.drawsSame(changed)) << c.what;
+    }
+    // Two empty frames differ by where they are and what shows behind them.
+    DrawList empty, moved;
+    moved.viewport = {0, 0, 10, 10};
+    EXPECT_TRUE(empty.drawsSame(DrawList{}));
+    EXPECT_FALSE(empty.drawsSame(moved));
+}
+
 TEST(DrawOpacity, GroupsMultiplyDownTheTree) {
     struct Case {
         float outer, inner, pictureAlpha;

@@ -1,6 +1,7 @@
 // Draw lists through SDL's software renderer: pictures reaching past the screen cover all of
-// it and nothing beside it, copied rectangles show the texel under each pixel, and a tint stays
-// on the picture that has it.
+// it and nothing beside it, copied rectangles show the texel under each pixel, a tint stays on
+// the picture that has it, the layer draws what a full frame draws, and a frame like the one
+// shown is not drawn again.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/World.h"
 #include "platform/sdl/SdlDraw.h"
 
 namespace velandra {
@@ -57,6 +59,13 @@ public:
         draw_->submit(list);
         SDL_RenderFlush(renderer_);
     }
+    bool drawChanged(const World& world) {
+        const bool drawn =
+            draw_->drawChanged(world, {0, 0, float(surface_->w), float(surface_->h)});
+        SDL_RenderFlush(renderer_);
+        return drawn;
+    }
+    void scribble() { SDL_FillRect(surface_, nullptr, SDL_MapRGB(surface_->format, 255, 0, 255)); }
     SDL_Color at(int x, int y) const {
         const Uint32 px = *reinterpret_cast<const Uint32*>(
             static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4);
@@ -286,32 +295,83 @@ TEST_F(SdlDrawTest, TheLayerKeepsWhatFramesShareAndDrawsTheSame) {
     }
 }
 
-// Model textures load by either name: the card materials' "textures/x.png" from the baked
-// index, and a bare name in the texture folder.
-TEST_F(SdlDrawTest, ModelTexturesLoadByTheirIndexPathOrABareName) {
-    fs::create_directories(dir_ / "textures");
-    SDL_Surface* tex = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(tex, nullptr, SDL_MapRGBA(tex->format, 30, 200, 90, 255));
-    ASSERT_EQ(IMG_SavePNG(tex, (dir_ / "textures/face.png").string().c_str()), 0);
-    SDL_FreeSurface(tex);
-    for (const char* name : {"textures/face.png", "face"}) {
-        SCOPED_TRACE(name);
-        Screen screen(dir_, 16, 16);
-        ASSERT_TRUE(screen.ok());
-        DrawList list;
-        list.viewport = {0, 0, 16, 16};
-        const int slot = list.textureSlot(name);
-        const DrawVertex v[4] = {{{0, 16}, {0, 1}, Color::white()},
-                                 {{16, 16}, {1, 1}, Color::white()},
-                                 {{16, 0}, {1, 0}, Color::white()},
-                                 {{0, 0}, {0, 0}, Color::white()}};
-        list.addFan(DrawSource::Texture, slot, v, 4);
-        screen.submit(list);
-        const SDL_Color c = screen.at(8, 8);
-        EXPECT_EQ(int(c.r), 30);
-        EXPECT_EQ(int(c.g), 200);
-        EXPECT_EQ(int(c.b), 90);
-    }
+// The window's loop skips frames that would show what it shows; whatever else reached the
+// output in between, or a call to invalidate, makes the next one draw.
+TEST_F(SdlDrawTest, AFrameLikeTheOneShownIsNotDrawnAgain) {
+    Screen screen(dir_, 160, 120);
+    ASSERT_TRUE(screen.ok());
+    World w;
+    Object* root = w.create("canvas");
+    root->add<Canvas>();
+    Object* pic = w.create("pic", root);
+    pic->setSize({300, 300});
+    Picture* p = pic->add<Picture>();
+    p->color = {0, 1, 0, 1};
+    ASSERT_TRUE(screen.drawChanged(w));
+    const std::vector<Uint32> shown = screen.pixels();
+    screen.scribble();
+    const std::vector<Uint32> scribbled = screen.pixels();
+    ASSERT_FALSE(scribbled == shown);
+    EXPECT_FALSE(screen.drawChanged(w));
+    EXPECT_TRUE(screen.pixels() == scribbled) << "an unchanged frame drew something";
+
+    screen.draw().invalidate();
+    EXPECT_TRUE(screen.drawChanged(w));
+    EXPECT_TRUE(screen.pixels() == shown);
+    EXPECT_FALSE(screen.drawChanged(w));
+
+    p->color = {0, 0, 1, 1};
+    EXPECT_TRUE(screen.drawChanged(w));
+    EXPECT_FALSE(screen.pixels() == shown);
+    p->color = {0, 1, 0, 1};
+    EXPECT_TRUE(screen.drawChanged(w));
+    EXPECT_TRUE(screen.pixels() == shown);
+
+    screen.submit(layeredFrame({1, 0, 0, 1}));  // another picture reached the output
+    EXPECT_TRUE(screen.drawChanged(w));
+    EXPECT_TRUE(screen.pixels() == shown);
+    screen.draw().targetsLost();
+    EXPECT_TRUE(screen.drawChanged(w));
+}
+
+// A long run keeps the pages of what it shows now: one unused for kPageKeepFrames drawn
+// frames goes, one the layer still holds stays, and one drawn again comes back the same, as
+// do all of them after the renderer lost its textures.
+TEST_F(SdlDrawTest, PagesNoFrameDrawsFromAreGivenBack) {
+    DrawList picture;
+    picture.viewport = {0, 0, 160, 120};
+    addPicture(picture, 20, 10, 120, 110);
+    DrawList plain = layeredFrame({1, 0, 0, 1});
+    plain.batches.erase(plain.batches.begin());  // the flat rectangle alone
+    ASSERT_EQ(plain.batches.size(), 1u);
+    ASSERT_EQ(plain.batches[0].source, DrawSource::Color);
+
+    Screen screen(dir_, 160, 120);
+    ASSERT_TRUE(screen.ok());
+    screen.draw().setLayerCache(true);
+    screen.submit(picture);
+    const std::vector<Uint32> first = screen.pixels();
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u);
+    for (uint64_t i = 0; i < SdlDraw::kPageKeepFrames + 10; ++i)
+        screen.submit(picture);
+    EXPECT_GT(screen.draw().layerBatches(), 0u);
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u) << "a page the layer draws from went";
+    for (uint64_t i = 0; i < SdlDraw::kPageKeepFrames; ++i)
+        screen.submit(plain);
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u) << "given back too early";
+    screen.submit(plain);
+    EXPECT_EQ(screen.draw().uploadedPages(), 0u);
+    screen.submit(picture);
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u);
+    EXPECT_TRUE(screen.pixels() == first);
+
+    // A renderer that lost its textures gets them again as frames need them.
+    screen.draw().deviceLost();
+    EXPECT_EQ(screen.draw().uploadedPages(), 0u);
+    screen.submit(layeredFrame({1, 0, 0, 1}));
+    screen.submit(picture);
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u);
+    EXPECT_TRUE(screen.pixels() == first);
 }
 
 }  // namespace

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +12,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "../services/ServiceFakes.h"
 #include "platform/core/Content.h"
@@ -127,32 +127,28 @@ protected:
         ASSERT_FALSE(field()->nowCoverAct());
     }
 
-    using Json = nlohmann::json;
-    using Clips = std::vector<std::string>;
-
-    // One script command, which must succeed.
+    void frames(int n) { driver_->frames(n); }
+    // Runs one script line as the driver would.
     void exec(const std::string& line) {
         std::string why;
         ASSERT_TRUE(driver_->exec(line, why)) << line << ": " << why;
     }
-    // `dump state` as the script would print it.
-    Json state() {
+    // The driver's `dump state`.
+    nlohmann::json state() {
         out_.str("");
         exec("dump state");
-        return Json::parse(out_.str());
+        return nlohmann::json::parse(out_.str());
     }
     // The effects started since the last call, in channel order; the channels are then freed.
-    Clips effects() {
+    std::vector<std::string> newEffects() {
         HeadlessMixer& mix = driver_->mixer();
-        Clips clips;
+        std::vector<std::string> clips;
         for (int ch = 1; ch < mix.channelCount(); ++ch) {
             if (mix.isPlaying(ch)) clips.push_back(mix.clipName(mix.channelClip(ch)));
             mix.stop(ch);
         }
         return clips;
     }
-
-    void frames(int n) { driver_->frames(n); }
     canvasField* field() { return libSingle<canvasField>::Find(); }
     Engine& engine() { return driver_->game().engine(); }
     Behaviour* controller() { return engine().sceneController(); }

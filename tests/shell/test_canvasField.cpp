@@ -4,6 +4,8 @@
 #include "cards/cardInfo.h"
 #include "platform/core/Visuals.h"
 #include "screens/main/ccManagerMain.h"
+#include "services/adMovieReward.h"
+#include "services/libAdg.h"
 #include "state/gmDat.h"
 #include "toolkit/Data_card_material.h"
 
@@ -220,7 +222,7 @@ TEST_F(ShellGame, RewardedVideosGoToTheServingNetwork) {
     ASSERT_FALSE(gmDat::reward_alt_flg);
     Object* ads = find("libAdg");
     ASSERT_TRUE(ads);
-    ads->remove<NoFillRewardVideoA>();
+    ads->remove<libAdg>();
     auto* a = ads->add<FakeRewardA>();
     std::vector<bool> results;
     auto record = [&](bool r) { results.push_back(r); };
@@ -230,7 +232,7 @@ TEST_F(ShellGame, RewardedVideosGoToTheServingNetwork) {
     EXPECT_TRUE(field()->rewardGetPlaynow());
     EXPECT_EQ(a->plays, 1);
 
-    // Network A failed to load: network B (here one with no fill) serves from now on.
+    // Network A failed to load: network B (still preparing its first video) serves from now on.
     EXPECT_EQ(field()->movr_scp(), nullptr);
     field()->rewardAltChg();
     EXPECT_TRUE(gmDat::reward_alt_flg);
@@ -243,7 +245,7 @@ TEST_F(ShellGame, RewardedVideosGoToTheServingNetwork) {
 
     // A network B that serves.
     Object* holder = field()->movr_scp()->object();
-    holder->remove<NoFillRewardVideoB>();
+    holder->remove<adMovieReward>();
     auto* b = holder->add<FakeRewardB>();
     EXPECT_TRUE(field()->rewardGetSetup());
     field()->rewardPlayMovie(record);

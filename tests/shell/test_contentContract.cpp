@@ -13,6 +13,7 @@
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Visuals.h"
+#include "screens/get/ccGet1BuySele.h"
 #include "screens/get/ccGet2CardGet.h"
 #include "screens/get/ccGet3BuyResult.h"
 #include "screens/main/ccManagerMain.h"
@@ -26,8 +27,12 @@
 #include "toolkit/ListAnimParam.h"
 #include "toolkit/ListAnimTag.h"
 #include "toolkit/ListAudio.h"
+#include "toolkit/ListObjccGet1_BuySele.h"
 #include "toolkit/ListObjccGet2_CardGet.h"
 #include "toolkit/ListObjccGet3_BuyResult.h"
+#include "toolkit/ListObjccGet4_Exchange.h"
+#include "toolkit/ListObjccGet5_Newpack.h"
+#include "toolkit/ListObjccGet6_Reward.h"
 #include "toolkit/ListObjccMainMenu.h"
 #include "toolkit/ListObjccMinigMenu.h"
 #include "toolkit/ListObjccSplash.h"
@@ -154,6 +159,10 @@ TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
     const std::map<std::string, std::span<const NamedText>> tables = {
         {ListSceneName::ccGet2_CardGet, ListObjccGet2_CardGet::entries()},
         {ListSceneName::ccGet3_BuyResult, ListObjccGet3_BuyResult::entries()},
+        {ListSceneName::ccGet1_BuySele, ListObjccGet1_BuySele::entries()},
+        {ListSceneName::ccGet4_Exchange, ListObjccGet4_Exchange::entries()},
+        {ListSceneName::ccGet5_Newpack, ListObjccGet5_Newpack::entries()},
+        {ListSceneName::ccGet6_Reward, ListObjccGet6_Reward::entries()},
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
@@ -192,6 +201,12 @@ TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
              return m ? &m->btn_obj_set : nullptr;
          },
          size_t(ccGet3BuyResult::BTN_NUM)},
+        {ListSceneName::ccGet1_BuySele,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccGet1BuySele*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccGet1BuySele::BTN_NUM)},
         {ListSceneName::ccMainMenu,
          [](Behaviour* b) {
              auto* m = dynamic_cast<ccManagerMain*>(b);

@@ -316,6 +316,8 @@ TEST(GameBinary, FlagsAreCheckedInOnePlace) {
         {"--headless --script x --lang fr", 2, "--lang takes ja or en"},
         {"--headless --script x --device 1080 1920 10", 2, "--device needs 4 values"},
         {"--headless --script x --seed -3", 2, "--seed takes a whole number"},
+        {"--help", 0, "--ads ok|fail|never"},
+        {"--headless --script x --ads maybe", 2, "--ads takes ok, fail or never"},
         {"--bogus", 2, "unknown argument \"--bogus\""},
         {"--headless --script /nonexistent/script.txt", 1, "cannot read the script"},
     };
@@ -325,6 +327,21 @@ TEST(GameBinary, FlagsAreCheckedInOnePlace) {
         const BinaryRun r = runBinary(dir, args);
         EXPECT_EQ(r.rc, c.rc);
         EXPECT_NE((c.rc == 0 ? r.out : r.err).find(c.text), std::string::npos) << r.out << r.err;
+    }
+}
+
+// --ads reaches the stand-in networks: a failed load moves the run's videos to network B.
+TEST(GameBinary, TheAdsFlagTellsTheNetworksHowToAnswer) {
+    TempDir dir;
+    const auto script = dir.path() / "ads.txt";
+    std::ofstream(script) << "until MAINMENU\nframes 60\ndump state\n";
+    for (const char* ads : {"ok", "fail", "never"}) {
+        SCOPED_TRACE(ads);
+        const BinaryRun r =
+            runBinary(dir, "--headless --script " + script.string() + " --data-dir " +
+                               (dir.path() / ads).string() + " --ads " + ads);
+        ASSERT_EQ(r.rc, 0) << r.err;
+        EXPECT_EQ(Json::parse(r.out)["reward_network"], std::string(ads) == "fail" ? "B" : "A");
     }
 }
 

@@ -65,11 +65,22 @@ bool bakeAtlas(const ArtRecipes& art, const std::string& outDir, std::string& er
     if (!atlasPictures(art, sprites, error)) return false;
     std::vector<Image> images;
     if (!renderAll(sprites, images, error)) return false;
+    // What is drawn together shares pages, so that a screen uploads the pages of what it
+    // shows and no others: a family (one set of digits, the buttons), split by the first word
+    // of the names, which tells the screen ("ach_" the achievements, "chapter_" the menu's
+    // header).
     std::vector<std::pair<int, int>> sizes;
-    for (const PictureRecipe* r : sprites)
+    std::vector<int> groups;
+    std::map<std::string, int> groupOf;
+    for (const PictureRecipe* r : sprites) {
         sizes.emplace_back(r->w, r->h);
+        const std::string key = r->family + "/" + r->name.substr(0, r->name.find('_'));
+        groups.push_back(groupOf.emplace(key, int(groupOf.size())).first->second);
+    }
     std::vector<PackedRect> placed;
-    const int pageCount = packRects(sizes, kAtlasPageSize, kAtlasPadding, placed);
+    const std::vector<PageSize> sized =
+        packGroups(sizes, groups, kAtlasPageSize, kAtlasPadding, placed);
+    const int pageCount = int(sized.size());
 
     const fs::path imgDir = fs::path(outDir) / "img";
     fs::create_directories(imgDir);
@@ -81,13 +92,11 @@ bool bakeAtlas(const ArtRecipes& art, const std::string& outDir, std::string& er
     for (int p = 0; p < pageCount; ++p)
         index["pages"].push_back("gameparts_" + std::to_string(p) + ".png");
     ordered_json entries = ordered_json::object();
-    std::vector<Image> pages(size_t(pageCount), Image(kAtlasPageSize, kAtlasPageSize));
+    std::vector<Image> pages;
+    for (const PageSize& p : sized)
+        pages.emplace_back(p.w, p.h);
     for (size_t i = 0; i < sprites.size(); ++i) {
         const PackedRect& r = placed[i];
-        if (r.page < 0) {
-            error = sprites[i]->name + ": larger than an atlas page";
-            return false;
-        }
         blit(pages[size_t(r.page)], images[i], r.x, r.y, 1);
         entries[sprites[i]->name] = {
             {"page", r.page}, {"x", r.x}, {"y", r.y}, {"w", sprites[i]->w}, {"h", sprites[i]->h}};

@@ -8,10 +8,13 @@
 
 namespace velandra::baker {
 
-constexpr int kAtlasPageSize = 2048;
+// Pages are at most this size (one larger sprite gets a page of its own), trimmed to what
+// they hold: a 1024 x 1024 page is 4 MiB of pixels once decoded.
+constexpr int kAtlasPageSize = 1024;
 constexpr int kAtlasPadding = 2;
 
-// Writes <out>/img/gameparts.json and the pages <out>/img/gameparts_<n>.png.
+// Writes <out>/img/gameparts.json and the pages <out>/img/gameparts_<n>.png; the sprites of a
+// family whose names start with the same word are on pages of their own.
 bool bakeAtlas(const ArtRecipes& art, const std::string& outDir, std::string& error);
 
 // Writes <out>/textures/*.png, <out>/textures.json (from art/materials.json) and

@@ -47,4 +47,40 @@ int packRects(const std::vector<std::pair<int, int>>& sizes, int pageSize, int p
     return page;
 }
 
+std::vector<PageSize> packGroups(const std::vector<std::pair<int, int>>& sizes,
+                                 const std::vector<int>& groups, int pageSize, int pad,
+                                 std::vector<PackedRect>& out) {
+    out.assign(sizes.size(), PackedRect{});
+    std::vector<int> order;  // groups as they first appear
+    for (size_t i = 0; i < sizes.size() && i < groups.size(); ++i)
+        if (std::find(order.begin(), order.end(), groups[i]) == order.end())
+            order.push_back(groups[i]);
+    std::vector<PageSize> pages;
+    for (int g : order) {
+        std::vector<size_t> members;
+        std::vector<std::pair<int, int>> own;
+        for (size_t i = 0; i < sizes.size() && i < groups.size(); ++i)
+            if (groups[i] == g) {
+                members.push_back(i);
+                own.push_back(sizes[i]);
+            }
+        std::vector<PackedRect> placed;
+        const int first = int(pages.size());
+        pages.resize(pages.size() + size_t(packRects(own, pageSize, pad, placed)));
+        for (size_t k = 0; k < members.size(); ++k) {
+            PackedRect r = placed[k];
+            if (r.page < 0) {
+                r = PackedRect{int(pages.size()) - first, pad, pad};
+                pages.emplace_back();
+            }
+            r.page += first;
+            out[members[k]] = r;
+            PageSize& p = pages[size_t(r.page)];
+            p.w = std::max(p.w, r.x + own[k].first + pad);
+            p.h = std::max(p.h, r.y + own[k].second + pad);
+        }
+    }
+    return pages;
+}
+
 }  // namespace velandra::baker

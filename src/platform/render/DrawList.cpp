@@ -210,4 +210,9 @@ size_t DrawList::samePrefix(const DrawList& o) const {
     return n;
 }
 
+bool DrawList::drawsSame(const DrawList& o) const {
+    return viewport == o.viewport && background == o.background &&
+           batches.size() == o.batches.size() && samePrefix(o) == batches.size();
+}
+
 }  // namespace velandra

@@ -83,6 +83,8 @@ struct DrawList {
     // How many leading batches draw exactly the same in both lists (0 when their viewports or
     // backgrounds differ).
     size_t samePrefix(const DrawList& other) const;
+    // Whether both lists draw exactly the same picture.
+    bool drawsSame(const DrawList& other) const;
 
 private:
     int openBatch(DrawSource source, int texture);  // returns the first new vertex's index

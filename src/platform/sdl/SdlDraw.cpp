@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/sdl/FontLocator.h"
@@ -85,6 +86,7 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSyste
     if (!TTF_WasInit()) TTF_Init();
     pages_.assign(assets.atlas->pages().size(), nullptr);
     pageTried_.assign(pages_.size(), false);
+    pageUsed_.assign(pages_.size(), 0);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::string_view(info.name) == "software";
@@ -92,20 +94,50 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSyste
 }
 
 SdlDraw::~SdlDraw() {
-    if (layer_) SDL_DestroyTexture(layer_);
-    for (SDL_Texture* t : pages_)
-        if (t) SDL_DestroyTexture(t);
-    for (auto& [name, t] : textures_)
-        if (t) SDL_DestroyTexture(t);
-    for (auto& [key, t] : texts_)
-        SDL_DestroyTexture(t.texture);
+    releaseTextures();
     for (auto& [size, f] : fonts_)
         TTF_CloseFont(f);
+}
+
+void SdlDraw::releaseTextures() {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layerW_ = layerH_ = 0;
+    layerBatches_ = 0;
+    for (SDL_Texture*& t : pages_)
+        if (t) SDL_DestroyTexture(std::exchange(t, nullptr));
+    pageTried_.assign(pages_.size(), false);
+    for (auto& [name, t] : textures_)
+        if (t) SDL_DestroyTexture(t);
+    textures_.clear();
+    for (auto& [key, t] : texts_)
+        SDL_DestroyTexture(t.texture);
+    texts_.clear();
 }
 
 void SdlDraw::draw(const World& world, PixelRect viewport) {
     builder_.build(world, viewport, list_);
     submit(list_);
+    shown_ = true;
+}
+
+bool SdlDraw::drawChanged(const World& world, PixelRect viewport) {
+    builder_.build(world, viewport, next_);
+    if (shown_ && next_.drawsSame(list_)) return false;
+    std::swap(list_, next_);
+    submit(list_);
+    shown_ = true;
+    return true;
+}
+
+void SdlDraw::targetsLost() {
+    shown_ = false;
+    layerBatches_ = 0;
+}
+
+void SdlDraw::deviceLost() {
+    shown_ = false;
+    releaseTextures();
 }
 
 SDL_Texture* SdlDraw::page(int index) {
@@ -131,12 +163,11 @@ SDL_Texture* SdlDraw::texture(int index, const DrawList& list) {
     const std::string& name = list.textures[size_t(index)];
     auto it = textures_.find(name);
     if (it == textures_.end()) {
-        // The card materials name their files as the baked index does ("textures/x.png",
-        // from the baked folder); a bare name is a file of the texture folder.
+        // The card material index names its files relative to the baked folder
+        // ("textures/x.png"); a bare name is a file of the texture folder.
+        const bool file = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
         const std::string path =
-            name.ends_with(".png")
-                ? assets_.textureDir.substr(0, assets_.textureDir.rfind('/') + 1) + name
-                : assets_.textureDir + "/" + name + ".png";
+            file ? assets_.textureDir + "/../" + name : assets_.textureDir + "/" + name + ".png";
         SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
         if (t)
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -213,7 +244,11 @@ bool SdlDraw::drawLayer(const DrawList& list) {
         SDL_SetRenderTarget(renderer_, nullptr);
         layerBatches_ = same;
     }
+    // Cleared first although the copy covers it: software GL otherwise loads every tile's old
+    // pixels before drawing over them (about a tenth of the frame under Xvfb).
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
     const PixelRect& vp = list.viewport;
     const SDL_Rect clip{int(vp.x), int(vp.y), int(vp.w), int(vp.h)};
@@ -222,6 +257,7 @@ bool SdlDraw::drawLayer(const DrawList& list) {
 }
 
 void SdlDraw::submit(const DrawList& list) {
+    shown_ = false;  // the output shows this list, which need not be list_
     ++frame_;
     verts_.resize(list.vertices.size());
     for (size_t i = 0; i < list.vertices.size(); ++i) {
@@ -236,7 +272,11 @@ void SdlDraw::submit(const DrawList& list) {
     drawBatches(list, layerUsed_, list.batches.size());
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (layerOn_) previous_ = list;
-    evictTexts();
+    for (const DrawBatch& b : list.batches)  // the layer's batches count: it may be redrawn
+        if (b.source == DrawSource::AtlasPage && b.texture >= 0 &&
+            size_t(b.texture) < pageUsed_.size())
+            pageUsed_[size_t(b.texture)] = frame_;
+    evictUnused();
 }
 
 void SdlDraw::drawBatches(const DrawList& list, size_t from, size_t to) {
@@ -409,7 +449,18 @@ void SdlDraw::triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, 
     }
 }
 
-void SdlDraw::evictTexts() {
+size_t SdlDraw::uploadedPages() const {
+    return size_t(std::count_if(pages_.begin(), pages_.end(), [](SDL_Texture* t) { return t; }));
+}
+
+void SdlDraw::evictUnused() {
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i] && frame_ - pageUsed_[i] > kPageKeepFrames) {
+            SDL_DestroyTexture(pages_[i]);
+            pages_[i] = nullptr;
+            pageTried_[i] = false;
+        }
+    }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (frame_ - it->second.lastUsed > kTextKeepFrames) {
             SDL_DestroyTexture(it->second.texture);

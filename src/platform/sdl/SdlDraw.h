@@ -31,8 +31,9 @@ struct DrawAssets {
 
     // Reads "<baked>/img/gameparts.json" and finds the font. A missing atlas or an unreadable
     // page is reported in error but is not fatal (pictures without sprites still draw; sprites
-    // of a page that cannot be read draw nothing). No page is decoded here: a 2048 x 2048 page
-    // is 16 MiB of pixels, and a run that draws nothing needs none of them.
+    // of a page that cannot be read draw nothing). No page is decoded here: the pages are
+    // 40-odd MiB of pixels in all, a screen needs the few its families sit on, and a run that
+    // draws nothing needs none of them.
     bool load(const std::string& bakedDir, std::string* error);
     // The decoded image of a page (the caller owns it and frees it once it is uploaded);
     // nullptr when it cannot be read.
@@ -49,11 +50,27 @@ public:
     // Builds the world's frame for the viewport and submits it: the whole output is cleared to
     // black, the viewport to the frame's background. Does not present.
     void draw(const World& world, PixelRect viewport);
+    // As draw, unless the frame draws exactly what the one before drew and the output still
+    // shows that: then nothing is drawn, false comes back, and there is nothing to present.
+    bool drawChanged(const World& world, PixelRect viewport);
+    // The output no longer shows the last frame (the window was exposed or resized, or the
+    // frame is wanted in the back buffer for a screenshot): the next drawChanged draws.
+    void invalidate() { shown_ = false; }
+    // The renderer lost the pixels of its render targets: the layer is drawn again too.
+    void targetsLost();
+    // The renderer lost every texture: pages, textures, texts and the layer are made again
+    // as frames need them.
+    void deviceLost();
     void submit(const DrawList& list);
     const DrawList& lastFrame() const { return list_; }
 
     // Text textures kept from earlier frames (for tests and the memory figures).
     size_t cachedTexts() const { return texts_.size(); }
+    // A page no drawn frame has used (itself or through the layer) for this many frames gives
+    // its texture back, so that a long run keeps the pages of the screens it shows now;
+    // coming back to a screen decodes its pages again.
+    static constexpr uint64_t kPageKeepFrames = 600;
+    size_t uploadedPages() const;
 
     // The layer: the leading batches that a frame shares with the one before are drawn once
     // into a texture of the output's size, and later frames start with one opaque copy of it
@@ -93,17 +110,20 @@ private:
     bool copyRect(SDL_Texture* tex, const DrawRect& r, const PixelRect& viewport);
     void triangles(SDL_Texture* tex, const SDL_Vertex* v, int vertexCount, const int* index,
                    int indexCount);
-    void evictTexts();
+    void evictUnused();
+    void releaseTextures();
 
     SDL_Renderer* renderer_;
     DrawAssets& assets_;
     FrameBuilder builder_;
-    DrawList list_;
+    DrawList list_, next_;
+    bool shown_ = false;  // the output shows list_ (drawChanged may skip a frame like it)
     std::vector<SDL_Vertex> verts_;
     std::vector<SDL_Vertex> split_;  // software renderer: triangles cut small
     bool software_ = false;
     std::vector<SDL_Texture*> pages_;
     std::vector<bool> pageTried_;
+    std::vector<uint64_t> pageUsed_;  // the last frame that drew from each page
     std::map<std::string, SDL_Texture*, std::less<>> textures_;  // nullptr: missing, not retried
     std::map<int, TTF_Font*> fonts_;
     std::map<TextKey, TextTexture> texts_;
