@@ -1,53 +1,57 @@
-// A headless frame of the ten-pack opening: the fan, every pack's burst and card animation, the
-// cards leaving. Each iteration is one frame; at the end the same purchase is opened again (as
-// the result screen's replay does), outside the timing.
+// The ten-pack opening: the fan, every pack's burst and card animation, the cards leaving.
+//   BM_TenPackOpeningFrame    - a headless frame; at the end the same purchase is opened again
+//                               (as the result screen's replay does), outside the timing.
+//   BM_TenPackOpeningInWindow - the whole opening drawn and presented in a window, each frame's
+//                               wall time, every pack holding a triple S and a secret (the
+//                               brightest staging); run it under a virtual display, also with
+//                               LP_NUM_THREADS=2. Without a display it reports an error.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
-#include <sstream>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
+#include "MenuSetup.h"
+#include "cards/cardDat.h"
 #include "cards/cardInfo.h"
-#include "platform/core/Log.h"
-#include "platform/store/MemoryStore.h"
-#include "shell/HeadlessDriver.h"
+#include "platform/render/BakedDir.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/sdl/SdlDraw.h"
 #include "state/gmDat.h"
 
-namespace velandra {
+namespace velandra::bench {
 namespace {
-
-class QuietLog final : public LogSink {
-public:
-    void write(LogLevel, const std::string&) override {}
-};
 
 using GSTATE = canvasField::GSTATE;
 
-void BM_TenPackOpeningFrame(benchmark::State& state) {
-    QuietLog log;
-    setLogSink(&log);
-    MemoryStore store;
-    std::ostringstream out;
-    GameOptions o;
-    o.lang = "en";
-    HeadlessDriver driver(o, out, out, &store);
-    driver.start();
-    driver.until("MAINMENU", 600);
-    Game& game = driver.game();
+// The menu's game with ten packs of the first pack bought.
+void buyTen() {
     gmDat::moneyPush(10'000'000, true);
     cardInfo::packOpen_flgset(cardInfo::GCPACK::P83);
     cardInfo::buyPack(cardInfo::GCPACK::P83, 10, false, false);
-    auto openAgain = [&] {
-        game.field()->chgState(GSTATE::GET_CARDPIC);
-        while (game.changing())
-            game.runFrame();
-    };
-    openAgain();
+}
+
+// Shows the opening of the booked purchase; returns when the display is uncovered.
+void openAgain(Game& game) {
+    while (game.changing())
+        game.runFrame();
+    game.field()->chgState(GSTATE::GET_CARDPIC);
+    while (game.changing())
+        game.runFrame();
+}
+
+void BM_TenPackOpeningFrame(benchmark::State& state) {
+    MenuSetup setup;
+    Game& game = setup.driver().game();
+    buyTen();
+    openAgain(game);
     int64_t openings = 0;
     for (auto _ : state) {
         if (game.field()->now_state != GSTATE::GET_CARDPIC || game.changing()) {
             state.PauseTiming();
-            while (game.changing())
-                game.runFrame();
-            openAgain();
+            openAgain(game);
             ++openings;
             state.ResumeTiming();
         }
@@ -55,7 +59,6 @@ void BM_TenPackOpeningFrame(benchmark::State& state) {
     }
     state.counters["openings"] = double(openings);
     state.SetItemsProcessed(state.iterations());
-    setLogSink(nullptr);
 }
 BENCHMARK(BM_TenPackOpeningFrame)
     ->Unit(benchmark::kMicrosecond)
@@ -63,5 +66,78 @@ BENCHMARK(BM_TenPackOpeningFrame)
     ->Repetitions(5)
     ->DisplayAggregatesOnly(true);
 
+// The lowest card of the first pack with rarity r.
+int cardOf(int r) {
+    for (int n = 83; n < cardDat::CARD_RARE_DATA_NUM; n += 83)
+        if (cardDat::cnumRare(n) == r) return n;
+    return 83;
+}
+
+void BM_TenPackOpeningInWindow(benchmark::State& state) {
+    const char* driver = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : nullptr;
+    if (!driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") {
+        SDL_Quit();
+        state.SkipWithError("no display (run it under xvfb-run)");
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    {
+        MenuSetup setup;
+        Game& game = setup.driver().game();
+        buyTen();
+        for (int place = 0; place < 30; ++place) {
+            const int r = place % 3 == 0   ? cardInfo::GCRARE_SSS
+                          : place % 3 == 1 ? cardInfo::GCRARE_SECRET
+                                           : place / 3 % 4;
+            gmDat::get_card_num[size_t(place)] = cardOf(r);
+            gmDat::get_card_rare[size_t(place)] = r;
+        }
+        const BootDisplay& d = game.display();
+        SDL_Window* window = SDL_CreateWindow("bench", 0, 0, d.renderWidth, d.renderHeight, 0);
+        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+        if (!renderer) {
+            state.SkipWithError(SDL_GetError());
+        } else {
+            DrawAssets assets;
+            assets.load(bakedDir(), nullptr);
+            ParticleSystem particles;
+            particles.attach(game.engine());
+            SdlDraw draw(renderer, assets, &particles);
+            const PixelRect vp{0, 0, float(d.renderWidth), float(d.renderHeight)};
+            std::vector<double> ms;
+            for (auto _ : state) {
+                openAgain(game);
+                while (game.field()->now_state == GSTATE::GET_CARDPIC && !game.changing()) {
+                    const auto t0 = std::chrono::steady_clock::now();
+                    game.runFrame();
+                    if (draw.drawChanged(game.engine().world(), vp)) SDL_RenderPresent(renderer);
+                    ms.push_back(std::chrono::duration<double, std::milli>(
+                                     std::chrono::steady_clock::now() - t0)
+                                     .count());
+                }
+            }
+            std::sort(ms.begin(), ms.end());
+            auto at = [&](double q) {
+                return ms.empty() ? 0 : ms[size_t(q * double(ms.size() - 1))];
+            };
+            state.counters["frames"] = double(ms.size());
+            state.counters["median_ms"] = at(0.5);
+            state.counters["p99_ms"] = at(0.99);
+            state.counters["max_ms"] = ms.empty() ? 0 : ms.back();
+            state.counters["over_16_7"] =
+                double(ms.end() - std::upper_bound(ms.begin(), ms.end(), 1000.0 / 60));
+            SDL_RendererInfo info{};
+            SDL_GetRendererInfo(renderer, &info);
+            state.SetLabel(std::string(info.name ? info.name : "?") + " " +
+                           std::to_string(d.renderWidth) + "x" + std::to_string(d.renderHeight));
+        }
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+    IMG_Quit();
+    SDL_Quit();
+}
+BENCHMARK(BM_TenPackOpeningInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
-}  // namespace velandra
+}  // namespace velandra::bench
