@@ -5,20 +5,16 @@
 //                               wall time, every pack holding a triple S and a secret (the
 //                               brightest staging); run it under a virtual display, also with
 //                               LP_NUM_THREADS=2. Without a display it reports an error.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "MenuSetup.h"
 #include "cards/cardDat.h"
 #include "cards/cardInfo.h"
-#include "platform/render/BakedDir.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/sdl/SdlDraw.h"
 #include "state/gmDat.h"
 
 namespace velandra::bench {
@@ -74,68 +70,43 @@ int cardOf(int r) {
 }
 
 void BM_TenPackOpeningInWindow(benchmark::State& state) {
-    const char* driver = SDL_Init(SDL_INIT_VIDEO) == 0 ? SDL_GetCurrentVideoDriver() : nullptr;
-    if (!driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") {
-        SDL_Quit();
-        state.SkipWithError("no display (run it under xvfb-run)");
+    MenuSetup setup;
+    Game& game = setup.driver().game();
+    BenchWindow window(game);
+    if (!window.ok()) {
+        state.SkipWithError(window.why().c_str());
         return;
     }
-    IMG_Init(IMG_INIT_PNG);
-    {
-        MenuSetup setup;
-        Game& game = setup.driver().game();
-        buyTen();
-        for (int place = 0; place < 30; ++place) {
-            const int r = place % 3 == 0   ? cardInfo::GCRARE_SSS
-                          : place % 3 == 1 ? cardInfo::GCRARE_SECRET
-                                           : place / 3 % 4;
-            gmDat::get_card_num[size_t(place)] = cardOf(r);
-            gmDat::get_card_rare[size_t(place)] = r;
-        }
-        const BootDisplay& d = game.display();
-        SDL_Window* window = SDL_CreateWindow("bench", 0, 0, d.renderWidth, d.renderHeight, 0);
-        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-        if (!renderer) {
-            state.SkipWithError(SDL_GetError());
-        } else {
-            DrawAssets assets;
-            assets.load(bakedDir(), nullptr);
-            ParticleSystem particles;
-            particles.attach(game.engine());
-            SdlDraw draw(renderer, assets, &particles);
-            const PixelRect vp{0, 0, float(d.renderWidth), float(d.renderHeight)};
-            std::vector<double> ms;
-            for (auto _ : state) {
-                openAgain(game);
-                while (game.field()->now_state == GSTATE::GET_CARDPIC && !game.changing()) {
-                    const auto t0 = std::chrono::steady_clock::now();
-                    game.runFrame();
-                    if (draw.drawChanged(game.engine().world(), vp)) SDL_RenderPresent(renderer);
-                    ms.push_back(std::chrono::duration<double, std::milli>(
-                                     std::chrono::steady_clock::now() - t0)
-                                     .count());
-                }
-            }
-            std::sort(ms.begin(), ms.end());
-            auto at = [&](double q) {
-                return ms.empty() ? 0 : ms[size_t(q * double(ms.size() - 1))];
-            };
-            state.counters["frames"] = double(ms.size());
-            state.counters["median_ms"] = at(0.5);
-            state.counters["p99_ms"] = at(0.99);
-            state.counters["max_ms"] = ms.empty() ? 0 : ms.back();
-            state.counters["over_16_7"] =
-                double(ms.end() - std::upper_bound(ms.begin(), ms.end(), 1000.0 / 60));
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(renderer, &info);
-            state.SetLabel(std::string(info.name ? info.name : "?") + " " +
-                           std::to_string(d.renderWidth) + "x" + std::to_string(d.renderHeight));
-        }
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
+    buyTen();
+    for (int place = 0; place < 30; ++place) {
+        const int r = place % 3 == 0   ? cardInfo::GCRARE_SSS
+                      : place % 3 == 1 ? cardInfo::GCRARE_SECRET
+                                       : place / 3 % 4;
+        gmDat::get_card_num[size_t(place)] = cardOf(r);
+        gmDat::get_card_rare[size_t(place)] = r;
     }
-    IMG_Quit();
-    SDL_Quit();
+    std::vector<double> ms;
+    for (auto _ : state) {
+        openAgain(game);
+        while (game.field()->now_state == GSTATE::GET_CARDPIC && !game.changing()) {
+            const auto t0 = std::chrono::steady_clock::now();
+            game.runFrame();
+            if (window.draw().drawChanged(game.engine().world(), window.viewport()))
+                SDL_RenderPresent(window.renderer());
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                    .count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    auto at = [&](double q) { return ms.empty() ? 0 : ms[size_t(q * double(ms.size() - 1))]; };
+    state.counters["frames"] = double(ms.size());
+    state.counters["median_ms"] = at(0.5);
+    state.counters["p99_ms"] = at(0.99);
+    state.counters["max_ms"] = ms.empty() ? 0 : ms.back();
+    state.counters["over_16_7"] =
+        double(ms.end() - std::upper_bound(ms.begin(), ms.end(), 1000.0 / 60));
+    state.SetLabel(window.label());
 }
 BENCHMARK(BM_TenPackOpeningInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
