@@ -5,6 +5,7 @@
 
 #include "cards/achieveDat.h"
 #include "cards/cardInfo.h"
+#include "state/RulesContext.h"
 #include "state/gmDat.h"
 #include "state/libSave.h"
 
@@ -14,8 +15,6 @@ static_assert(gmDat::PACK_FIRST == int(cardInfo::GCPACK::P83));
 static_assert(gmDat::PACK_ALL == int(cardInfo::GCPACK::MAX));
 
 namespace {
-
-bool g_deviceLangJp = true;
 
 // Rewrites a slot only when its stored value lies outside [lo, hi].
 void clampSlot(int ono, int lo, int hi) {
@@ -27,7 +26,7 @@ void clampSlot(int ono, int lo, int hi) {
 }  // namespace
 
 void gmDat::setDeviceLangJp(bool jp) {
-    g_deviceLangJp = jp;
+    rulesContext().deviceLangJp = jp;
 }
 
 void gmDat::init() {
@@ -37,7 +36,7 @@ void gmDat::init() {
         dataInit();
         otherdSet(OTHERD_VERSION, NOW_VERSION_THIS);
     }
-    now_lang_jp = g_deviceLangJp;
+    now_lang_jp = rulesContext().deviceLangJp;
     // A save edited or damaged outside the game may hold anything; bring the ruled values back
     // into their ranges before any screen reads them.
     clampSlot(OTHERD_SE, 0, VOLUME_MAX);

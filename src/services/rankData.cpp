@@ -1,3 +1,4 @@
+// rankData: the board id of each leaderboard, from the settings.
 #include "services/rankData.h"
 
 #include "platform/services/Settings.h"

@@ -1,29 +1,28 @@
+// rankingSystem: the instance in service, kept in the context, and the gated reports.
 #include "services/rankingSystem.h"
 
 #include <utility>
 
+#include "platform/core/Context.h"
 #include "platform/services/GameService.h"
 #include "state/gmDat.h"
 
 namespace velandra {
 
-namespace {
-rankingSystem* g_instance = nullptr;
-}
-
 rankingSystem::rankingSystem() : state_(std::make_shared<State>()) {}
 
 rankingSystem::~rankingSystem() {
-    if (g_instance == this) g_instance = nullptr;
+    if (context().ranking == this) context().ranking = nullptr;
 }
 
 rankingSystem* rankingSystem::Instance() {
-    return g_instance;
+    return context().ranking;
 }
 
 bool rankingSystem::start() {
-    if (g_instance && g_instance != this) return false;
-    g_instance = this;
+    rankingSystem*& instance = context().ranking;
+    if (instance && instance != this) return false;
+    instance = this;
     if (gmDat::otherdGet(gmDat::OTHERD_OPT_GAMECENTER) > 0) Auth();
     return true;
 }

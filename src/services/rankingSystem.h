@@ -1,7 +1,7 @@
 // rankingSystem: sign-in to the game service and the gate in front of every leaderboard report.
 // Sign-in is opt-in (slot OTHERD_OPT_GAMECENTER); once chosen, the game signs in at every start.
-// One instance serves the process: the first one started. A sign-in answer may arrive after an
-// instance is gone, so it reaches the instance's state only while that still exists.
+// One instance serves the installed context: the first one started. A sign-in answer may arrive
+// after an instance is gone, so it reaches the instance's state only while that still exists.
 #pragma once
 
 #include <cstdint>

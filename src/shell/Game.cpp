@@ -1,8 +1,7 @@
-// Game: platform wiring, boot and the frame.
+// Game: platform wiring into the game's context, boot and the frame.
 #include "shell/Game.h"
 
 #include "platform/audio/Mixer.h"
-#include "platform/audio/SoundSink.h"
 #include "platform/core/Content.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -76,20 +75,7 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
 }
 
 Game::~Game() {
-    // The globals point back at their defaults; the engine (and with it the sound player)
-    // goes after this body.
-    setSoundSink(nullptr);
-    if (fileStore_) {  // the services this game installed from its data folder
-        setAnalytics(nullptr);
-        setGameService(nullptr);
-        setSettings(Settings{});
-    }
-    setInput(nullptr);
-    setMixer(nullptr);
-    libSave::setStore(nullptr);
-    libSave::setClock(nullptr);
-    setReportSink(nullptr);
-    libGame::setRng(nullptr);
+    // The display metrics are plain fields the screens read, outside the context.
     libGame::resetGmdisp();
 }
 

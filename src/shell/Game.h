@@ -1,13 +1,14 @@
 // Game: one run of the game over the platform pieces it is given - the engine with its
-// animators, tweens and physics, the save store, clock, rng, input and mixer wired into the game's
-// globals, boot, and the first scene. One runFrame() call is one frame; the desktop calls it
-// from its loop, the headless driver from its script.
+// animators, tweens and physics, the save store, clock, rng, input and mixer wired into the
+// game's own context (installed while the game lives), boot, and the first scene. One runFrame()
+// call is one frame; the desktop calls it from its loop, the headless driver from its script.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "platform/anim/AnimatorSystem.h"
+#include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Rng.h"
 #include "platform/physics/PhysicsSystem.h"
@@ -42,6 +43,7 @@ public:
     static constexpr const char* SPLASH_NAME = "SPLASH";
 
     Game(const GameOptions& options, const GamePlatform& platform);
+    // The context before the game is back once everything of the game is gone.
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -71,6 +73,8 @@ public:
     bool changing() const;
 
 private:
+    // First, so that it is installed before anything of the game is made and outlives it all.
+    ContextScope context_;
     GameOptions options_;
     GamePlatform platform_;
     std::unique_ptr<FileStore> fileStore_;

@@ -1,14 +1,17 @@
-// libSingle: the one-per-process instance of a component type - a cached lookup over the live
-// objects of the current engine, and the creation check that removes duplicates.
+// libSingle: the one instance of a component type in the installed context - a lookup over the
+// live objects of the current engine, remembered in the context, and the creation check that
+// removes duplicates.
 #pragma once
 
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 #include "platform/core/ComponentRef.h"
+#include "platform/core/Context.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -28,27 +31,31 @@ public:
     // Instance() without the log, for callers that cope with its absence every frame.
     static T* Find() {
         // Trusted only while live: a destroyed instance (or one of an engine that is gone) is
-        // looked up again.
-        if (T* t = cached_.get()) return t;
-        cached_.reset();
+        // looked up again. Only a T is ever stored under T's key, and the ref checks the class
+        // it was made with, so the cast is exact.
+        ComponentRef<Component>& cached = context().singles[std::type_index(typeid(T))];
+        if (Component* c = cached.get()) return static_cast<T*>(c);
+        cached.reset();
         Engine* engine = Engine::current();
         if (!engine) return nullptr;
+        T* found = nullptr;
         for (const auto& root : engine->world().roots()) {
             root->walk(
                 [&](Object& o) {
                     if (o.destroying()) return true;
                     for (const auto& c : o.components()) {
                         if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed()) {
-                            cached_ = ComponentRef<T>(t);
+                            found = t;
                             return false;
                         }
                     }
                     return true;
                 },
                 false);
-            if (cached_) break;
+            if (found) break;
         }
-        return cached_.get();
+        cached = ComponentRef<Component>(found);
+        return found;
     }
 
     // The creation check of a single-instance component: true when self is the instance (its
@@ -68,9 +75,6 @@ public:
         const size_t colon = name.rfind("::");
         return colon == std::string::npos ? name : name.substr(colon + 2);
     }
-
-private:
-    static inline ComponentRef<T> cached_;
 };
 
 }  // namespace velandra

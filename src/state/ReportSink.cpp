@@ -1,6 +1,8 @@
 // ReportSink: the registered sink, silent until the game layer sets one.
 #include "state/ReportSink.h"
 
+#include "state/RulesContext.h"
+
 namespace velandra {
 
 namespace {
@@ -12,14 +14,14 @@ public:
     void customEvent(const std::string&, const ReportParams&) override {}
 };
 SilentReports g_silent;
-ReportSink* g_sink = &g_silent;
 }  // namespace
 
 ReportSink& reportSink() {
-    return *g_sink;
+    ReportSink* sink = rulesContext().reports;
+    return sink ? *sink : g_silent;
 }
 void setReportSink(ReportSink* sink) {
-    g_sink = sink ? sink : &g_silent;
+    rulesContext().reports = sink;
 }
 
 }  // namespace velandra

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <random>
 
-#include "platform/store/MemoryStore.h"
+#include "state/RulesContext.h"
 
 namespace velandra {
 
@@ -18,11 +18,7 @@ constexpr uint64_t kKindUtc = 1;
 constexpr uint64_t kTicksMask = (uint64_t(1) << kKindShift) - 1;
 constexpr UtcTicks kMaxTicks = kMaxUtcTicks;
 
-MemoryStore g_defaultStore;
-SystemClock g_defaultClock;
-PrefStore* g_store = &g_defaultStore;
-UtcClock* g_clock = &g_defaultClock;
-libSave::SaveStatus g_status;
+SystemClock g_systemClock;
 
 bool slotOk(int ono) {
     return ono >= 0 && size_t(ono) < libSave::other_data.size();
@@ -40,17 +36,19 @@ int libSave::time_dat_max = 4;
 std::vector<UtcTicks> libSave::last_datetime(4, 0);
 
 PrefStore& libSave::store() {
-    return *g_store;
+    PrefStore* s = rulesContext().store;
+    return s ? *s : defaultStore();
 }
 void libSave::setStore(PrefStore* s) {
-    g_store = s ? s : &g_defaultStore;
-    g_status = SaveStatus{};
+    rulesContext().store = s;
+    rulesContext().saveStatus = SaveStatus{};
 }
 UtcClock& libSave::clock() {
-    return *g_clock;
+    UtcClock* c = rulesContext().clock;
+    return c ? *c : g_systemClock;
 }
 void libSave::setClock(UtcClock* c) {
-    g_clock = c ? c : &g_defaultClock;
+    rulesContext().clock = c;
 }
 
 std::string libSave::otherKey(int n) {
@@ -97,20 +95,21 @@ bool libSave::dataSave() {
 
 bool libSave::simpleDataSave() {
     PrefStore& s = store();
-    g_status.ok = s.flush();
-    if (g_status.ok) {
-        g_status.error.clear();
-        g_status.reason.clear();
+    SaveStatus& status = rulesContext().saveStatus;
+    status.ok = s.flush();
+    if (status.ok) {
+        status.error.clear();
+        status.reason.clear();
     } else {
-        g_status.error = s.flushError();
-        g_status.reason = s.flushReason();
-        ++g_status.failures;
+        status.error = s.flushError();
+        status.reason = s.flushReason();
+        ++status.failures;
     }
-    return g_status.ok;
+    return status.ok;
 }
 
 const libSave::SaveStatus& libSave::saveStatus() {
-    return g_status;
+    return rulesContext().saveStatus;
 }
 
 void libSave::dataDelete() {

@@ -8,6 +8,7 @@
 
 #include "platform/core/UtcClock.h"
 #include "platform/store/PrefStore.h"
+#include "state/RulesContext.h"
 
 namespace velandra {
 
@@ -29,12 +30,7 @@ public:
 
     // The outcome of the latest flush: failures counts every failed one since the store was set,
     // so a watcher can tell a new failure from the same one seen again.
-    struct SaveStatus {
-        bool ok = true;
-        std::string error;   // in full, for logs and dumps
-        std::string reason;  // short, for the player
-        uint32_t failures = 0;
-    };
+    using SaveStatus = RulesContext::SaveStatus;
 
     // Sizes the arrays and loads them; on the first run also writes the first-run marker and a
     // fresh install id, but does not flush: the caller adds its defaults and flushes once, so

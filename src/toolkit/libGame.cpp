@@ -1,10 +1,14 @@
 // libGame: display metrics and the game's arithmetic, random and formatting helpers.
+// Sections: display metrics, random numbers, integer and float helpers, trigonometry,
+//   digits and counters, hit tests, other.
 #include "toolkit/libGame.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include "state/RulesContext.h"
 
 namespace velandra {
 
@@ -17,21 +21,6 @@ int wrapAdd(int a, int b) {
 int wrapNeg(int a) {
     return int(0u - uint32_t(a));
 }
-
-struct SafeArea {
-    bool set = false;
-    float x = 0, y = 0, w = 0, h = 0;
-};
-SafeArea g_safe;
-int g_screenW = 0;
-int g_screenH = 0;
-
-SeededRng g_defaultRng(1);
-Rng* g_rng = &g_defaultRng;
-
-float g_frameTime = 1.0f / 60.0f;
-bool g_editor = false;
-bool g_network = true;
 
 // The shortest text that reads back as v, without an exponent in the everyday range.
 std::string shortFloat(float v) {
@@ -62,7 +51,6 @@ int libGame::gm_height = 960;
 float libGame::gm_aspect = 1.5f;
 int libGame::safe_height = 0;
 int libGame::gfps = 60;
-int64_t libGame::rn_holder = 1;
 
 libGame::DispFit libGame::dispFit(float scw, float sch) {
     if (!(scw > 0.0f) || !(sch > 0.0f)) return {1.0f, mst_width, mst_height};
@@ -72,11 +60,11 @@ libGame::DispFit libGame::dispFit(float scw, float sch) {
 }
 
 void libGame::setSafeArea(float x, float y, float w, float h) {
-    g_safe = {true, x, y, w, h};
+    rulesContext().safeArea = {true, x, y, w, h};
 }
 
 void libGame::clearSafeArea() {
-    g_safe = {};
+    rulesContext().safeArea = {};
 }
 
 void libGame::setGmdisp(int scw, int sch, int w, int h, float asp) {
@@ -86,9 +74,9 @@ void libGame::setGmdisp(int scw, int sch, int w, int h, float asp) {
     gm_height = h;
     gm_aspect = asp;
     float bottom = 0.0f, top = 0.0f;
-    if (g_safe.set) {
-        bottom = g_safe.y;
-        top = float(sc_height) - (g_safe.y + g_safe.h);
+    if (const auto& safe = rulesContext().safeArea; safe.set) {
+        bottom = safe.y;
+        top = float(sc_height) - (safe.y + safe.h);
     }
     float inset = top > bottom ? top : bottom;
     // A safe area reported outside the screen must not grow the usable area or swallow it whole.
@@ -105,7 +93,7 @@ void libGame::resetGmdisp() {
     gm_height = mst_height;
     gm_aspect = 1.5f;
     safe_height = 0;
-    g_screenW = g_screenH = 0;
+    setScreenSize(0, 0);
     clearSafeArea();
 }
 
@@ -133,23 +121,25 @@ float libGame::nowAspect() {
 }
 
 float libGame::screenRate() {
-    const int w = g_screenW > 0 ? g_screenW : sc_width;
-    const int h = g_screenW > 0 ? g_screenH : sc_height;
+    const RulesContext& c = rulesContext();
+    const int w = c.screenW > 0 ? c.screenW : sc_width;
+    const int h = c.screenW > 0 ? c.screenH : sc_height;
     return w != 0 ? float(h) / float(w) : 0.0f;
 }
 
 void libGame::setScreenSize(int w, int h) {
-    g_screenW = w;
-    g_screenH = h;
+    rulesContext().screenW = w;
+    rulesContext().screenH = h;
 }
 
 // ---- random numbers ----
 
 Rng& libGame::rng() {
-    return *g_rng;
+    Rng* r = rulesContext().rng;
+    return r ? *r : defaultRng();
 }
 void libGame::setRng(Rng* r) {
-    g_rng = r ? r : &g_defaultRng;
+    rulesContext().rng = r;
 }
 
 int libGame::rand(int max) {
@@ -175,8 +165,9 @@ float libGame::grndnp(int n) {
 }
 
 int libGame::o_rand() {
-    rn_holder = int64_t(uint64_t(rn_holder) * 214013u + 2531011u);
-    return int((rn_holder >> 16) & 0x7FFF);
+    int64_t& holder = rulesContext().oRandHolder;
+    holder = int64_t(uint64_t(holder) * 214013u + 2531011u);
+    return int((holder >> 16) & 0x7FFF);
 }
 
 int libGame::o_rand(int max) {
@@ -185,7 +176,7 @@ int libGame::o_rand(int max) {
 }
 
 void libGame::o_srand(int64_t s) {
-    rn_holder = s;
+    rulesContext().oRandHolder = s;
 }
 
 // ---- integer and float helpers ----
@@ -343,7 +334,8 @@ libGame::Color libGame::ColorGet(uint32_t c, float a) {
 }
 
 float libGame::getfps() {
-    return g_frameTime > 0.0f ? 1.0f / g_frameTime : float(gfps);
+    const float step = rulesContext().frameTime;
+    return step > 0.0f ? 1.0f / step : float(gfps);
 }
 
 float libGame::get_1fps() {
@@ -351,20 +343,20 @@ float libGame::get_1fps() {
 }
 
 void libGame::setFrameTime(float seconds) {
-    g_frameTime = seconds;
+    rulesContext().frameTime = seconds;
 }
 
 bool libGame::isEditor() {
-    return g_editor;
+    return rulesContext().editor;
 }
 void libGame::setEditor(bool editor) {
-    g_editor = editor;
+    rulesContext().editor = editor;
 }
 bool libGame::networkOk() {
-    return g_network;
+    return rulesContext().network;
 }
 void libGame::setNetworkOk(bool ok) {
-    g_network = ok;
+    rulesContext().network = ok;
 }
 
 void libGame::log(const std::string&) {}

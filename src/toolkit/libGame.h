@@ -67,7 +67,6 @@ public:
     // The engine's uniform generator; nullptr restores the default seeded one.
     static Rng& rng();
     static void setRng(Rng* r);
-    static int64_t rn_holder;
 
     // ---- integer and float helpers ----
     static int abs(int n);

@@ -1,4 +1,5 @@
 // libSprite: atlas cache, numbered sprites, looks, tweens, touch tests, search and templates.
+// Sections: atlas, numbered sprites, looks, tweens, touch tests, finding and creating.
 #include "toolkit/libSprite.h"
 
 #include <algorithm>

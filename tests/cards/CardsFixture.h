@@ -68,10 +68,6 @@ protected:
         gmDat::dataInit();
         libGame::setRng(&rng_);
     }
-    void TearDown() override {
-        libGame::setRng(nullptr);
-        libSave::setStore(nullptr);
-    }
 
     static int slot(int ono) { return gmDat::otherdGet(ono); }
     static void holdAll(GCPACK pack, int copies) {

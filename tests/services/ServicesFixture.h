@@ -19,15 +19,7 @@ protected:
         setGameService(&game_);
         setAnalytics(&analytics_);
         setReportSink(&serviceReports());
-        setSettings(Settings{});
         startRanking();
-    }
-    void TearDown() override {
-        ranking_.reset();
-        setReportSink(nullptr);
-        setAnalytics(nullptr);
-        setGameService(nullptr);
-        CardsTest::TearDown();
     }
     // A fresh ranking component, as at the next start of the game.
     void startRanking() {

@@ -108,15 +108,8 @@ protected:
         libSave::setStore(&store_);
         libSave::setClock(&clock_);
         setSoundSink(&sink_);
-        gmDat::setDeviceLangJp(true);
     }
-    void TearDown() override {
-        setSoundSink(nullptr);
-        libSave::setClock(nullptr);
-        libSave::setStore(nullptr);
-        libGame::setRng(nullptr);
-        gmDat::resetTransient();
-    }
+    void TearDown() override { gmDat::resetTransient(); }
     static int slot(int ono) { return gmDat::otherdGet(ono); }
     // A save written by an earlier start: the first-run marker plus the given slots.
     void storeSave(std::initializer_list<std::pair<int, int>> slots) {

@@ -1,4 +1,5 @@
 // Animator: transitions, time, events and the writing of tracks for one object.
+// Sections: parameters, state, playback, tracks.
 #include "platform/anim/Animator.h"
 
 #include <algorithm>

@@ -1,6 +1,8 @@
 // Mixer: the silent default, used until a backend installs itself.
 #include "platform/audio/Mixer.h"
 
+#include "platform/core/Context.h"
+
 namespace velandra {
 
 namespace {
@@ -19,14 +21,14 @@ private:
     int channels_ = 0;
 };
 SilentMixer g_silent;
-Mixer* g_mixer = &g_silent;
 }  // namespace
 
 Mixer& mixer() {
-    return *g_mixer;
+    Mixer* found = context().mixer;
+    return found ? *found : g_silent;
 }
 void setMixer(Mixer* m) {
-    g_mixer = m ? m : &g_silent;
+    context().mixer = m;
 }
 
 }  // namespace velandra

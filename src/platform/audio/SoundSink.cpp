@@ -1,4 +1,7 @@
+// SoundSink: the installed sink, silent until the sound player sets one.
 #include "platform/audio/SoundSink.h"
+
+#include "state/RulesContext.h"
 
 namespace velandra {
 
@@ -11,10 +14,14 @@ public:
     void ChangeVolume(float, float) override {}
 };
 SilentSink g_silent;
-SoundSink* g_sink = &g_silent;
 }  // namespace
 
-SoundSink& soundSink() { return *g_sink; }
-void setSoundSink(SoundSink* sink) { g_sink = sink ? sink : &g_silent; }
+SoundSink& soundSink() {
+    SoundSink* sink = rulesContext().sound;
+    return sink ? *sink : g_silent;
+}
+void setSoundSink(SoundSink* sink) {
+    rulesContext().sound = sink;
+}
 
 }  // namespace velandra

@@ -4,32 +4,27 @@
 #include <algorithm>
 
 #include "platform/core/Content.h"
+#include "platform/core/Context.h"
 #include "platform/core/JsonFieldBinder.h"
 #include "platform/core/Log.h"
 
 namespace velandra {
 
-namespace {
-std::vector<Engine*>& liveEngines() {
-    static std::vector<Engine*> engines;
-    return engines;
-}
-}  // namespace
-
 Engine::Engine(std::string contentRoot)
     : world_(std::make_unique<World>(this)),
       content_(std::make_unique<Content>(std::move(contentRoot))) {
-    liveEngines().push_back(this);
+    context_ = &context();
+    context_->engines.push_back(this);
 }
 
 Engine::~Engine() {
-    auto& live = liveEngines();
+    auto& live = context_->engines;
     live.erase(std::remove(live.begin(), live.end(), this), live.end());
     world_.reset();  // before content: nothing live may outlive the registry it came from
 }
 
 Engine* Engine::current() {
-    auto& live = liveEngines();
+    const auto& live = context().engines;
     return live.empty() ? nullptr : live.back();
 }
 

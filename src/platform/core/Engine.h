@@ -30,6 +30,7 @@
 namespace velandra {
 
 class Content;
+struct Context;
 class Behaviour;
 struct ContentError;
 
@@ -61,8 +62,8 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The most recently constructed engine still alive; nullptr when there is none. For code
-    // without an object at hand (global finds, single instances).
+    // The most recently constructed engine of the installed context still alive; nullptr when
+    // there is none. For code without an object at hand (global finds, single instances).
     static Engine* current();
 
     World& world() { return *world_; }
@@ -119,6 +120,7 @@ private:
     bool paused_ = false;
     std::string sceneName_;
     ComponentRef<Behaviour> controller_;
+    Context* context_ = nullptr;  // the one this engine is listed in
 };
 
 }  // namespace velandra

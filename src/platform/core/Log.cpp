@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "platform/core/Context.h"
+
 namespace velandra {
 
 namespace {
@@ -16,21 +18,21 @@ public:
     }
 };
 StderrSink g_stderr;
-LogSink* g_sink = &g_stderr;
 }  // namespace
 
 LogSink& logSink() {
-    return *g_sink;
+    LogSink* found = context().log;
+    return found ? *found : g_stderr;
 }
 void setLogSink(LogSink* sink) {
-    g_sink = sink ? sink : &g_stderr;
+    context().log = sink;
 }
 
 void logWarning(const std::string& message) {
-    g_sink->write(LogLevel::Warning, message);
+    logSink().write(LogLevel::Warning, message);
 }
 void logError(const std::string& message) {
-    g_sink->write(LogLevel::Error, message);
+    logSink().write(LogLevel::Error, message);
 }
 
 }  // namespace velandra

@@ -1,4 +1,5 @@
 // Object: tree edits, finds, transforms, components and copies; the process-wide id table.
+// Sections: id table, life, tree, finding, transform, components, copies.
 #include "platform/core/Object.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Rng: the seeded generator (splitmix64 seeding, xoshiro128** steps) and its ranges.
 #include "platform/core/Rng.h"
 
 namespace velandra {

@@ -1,3 +1,4 @@
+// UtcClock: the system clock and the saturating tick arithmetic.
 #include "platform/core/UtcClock.h"
 
 #include <algorithm>

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/core/Context.h"
 #include "platform/input/InputQueue.h"
 
 namespace velandra {
@@ -24,7 +25,6 @@ float exactInverse(float guess, float target, Forward forward) {
 
 // Reports nothing: no events are ever pushed to it.
 InputQueue g_none;
-Input* g_input = &g_none;
 
 }  // namespace
 
@@ -40,10 +40,11 @@ Vec2 LayoutMap::toPixels(Vec2 layout) const {
 }
 
 Input& input() {
-    return *g_input;
+    Input* found = context().input;
+    return found ? *found : g_none;
 }
 void setInput(Input* in) {
-    g_input = in ? in : &g_none;
+    context().input = in;
 }
 
 }  // namespace velandra

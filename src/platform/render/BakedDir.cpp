@@ -1,35 +1,28 @@
-// BakedDir: the process-wide setting and the once-per-file warnings.
+// BakedDir: the folder setting and the once-per-file warnings, kept in the context.
 #include "platform/render/BakedDir.h"
 
-#include <set>
-
+#include "platform/core/Context.h"
 #include "platform/core/Log.h"
 
 namespace velandra {
 
-namespace {
-std::string& dir() {
-    static std::string d = VELANDRA_BAKED_DIR;
-    return d;
-}
-}  // namespace
-
 const std::string& bakedDir() {
-    return dir();
+    static const std::string build = VELANDRA_BAKED_DIR;
+    const std::string& set = context().bakedDir;
+    return set.empty() ? build : set;
 }
 
 void setBakedDir(std::string d) {
-    dir() = d.empty() ? std::string(VELANDRA_BAKED_DIR) : std::move(d);
+    context().bakedDir = std::move(d);
 }
 
 std::string bakedPath(const std::string& relative) {
     if (!relative.empty() && relative.front() == '/') return relative;
-    return dir() + "/" + relative;
+    return bakedDir() + "/" + relative;
 }
 
 void warnBakedOnce(const std::string& file, const std::string& message) {
-    static std::set<std::string> told;
-    if (told.insert(file).second) logWarning(message);
+    if (context().bakedWarned.insert(file).second) logWarning(message);
 }
 
 }  // namespace velandra

@@ -11,7 +11,7 @@ const std::string& bakedDir();
 void setBakedDir(std::string dir);
 // A path relative to the baked folder; an absolute path is returned as it is.
 std::string bakedPath(const std::string& relative);
-// Logs a problem with a baked file once per file and process: the game runs on with stand-ins,
+// Logs a problem with a baked file once per file and context: the game runs on with stand-ins,
 // and one line says why the pictures are missing.
 void warnBakedOnce(const std::string& file, const std::string& message);
 

@@ -1,6 +1,8 @@
 // ScreenCapture: the global capturer with its dropping default.
 #include "platform/render/ScreenCapture.h"
 
+#include "platform/core/Context.h"
+
 namespace velandra {
 
 namespace {
@@ -9,15 +11,15 @@ public:
     void requestCapture(const std::string&) override {}
 };
 DroppingCapture g_drop;
-ScreenCapture* g_capture = &g_drop;
 }  // namespace
 
 ScreenCapture& screenCapture() {
-    return *g_capture;
+    ScreenCapture* found = context().capture;
+    return found ? *found : g_drop;
 }
 
 void setScreenCapture(ScreenCapture* capture) {
-    g_capture = capture ? capture : &g_drop;
+    context().capture = capture;
 }
 
 }  // namespace velandra

@@ -1,4 +1,7 @@
+// Analytics: the silent default and the facade that finds the installed service.
 #include "platform/services/Analytics.h"
+
+#include "platform/core/Context.h"
 
 namespace velandra {
 
@@ -10,14 +13,14 @@ public:
     void customEvent(const std::string&, const AnalyticsParams&) override {}
 };
 SilentAnalytics g_silent;
-Analytics* g_analytics = &g_silent;
 }  // namespace
 
 Analytics& analytics() {
-    return *g_analytics;
+    Analytics* found = context().analytics;
+    return found ? *found : g_silent;
 }
 void setAnalytics(Analytics* service) {
-    g_analytics = service ? service : &g_silent;
+    context().analytics = service;
 }
 
 }  // namespace velandra

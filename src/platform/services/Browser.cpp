@@ -1,4 +1,7 @@
+// Browser: the default that opens nothing and the facade that finds the installed one.
 #include "platform/services/Browser.h"
+
+#include "platform/core/Context.h"
 
 namespace velandra {
 
@@ -8,14 +11,14 @@ public:
     bool openUrl(const std::string&) override { return false; }
 };
 NoBrowser g_none;
-Browser* g_browser = &g_none;
 }  // namespace
 
 Browser& browser() {
-    return *g_browser;
+    Browser* found = context().browser;
+    return found ? *found : g_none;
 }
 void setBrowser(Browser* b) {
-    g_browser = b ? b : &g_none;
+    context().browser = b;
 }
 
 }  // namespace velandra

@@ -1,4 +1,7 @@
+// Dialogs: the default that answers "no" at once and the facade that finds the installed one.
 #include "platform/services/Dialogs.h"
+
+#include "platform/core/Context.h"
 
 namespace velandra {
 
@@ -13,14 +16,14 @@ public:
     }
 };
 NoDialogs g_none;
-Dialogs* g_dialogs = &g_none;
 }  // namespace
 
 Dialogs& dialogs() {
-    return *g_dialogs;
+    Dialogs* found = context().dialogs;
+    return found ? *found : g_none;
 }
 void setDialogs(Dialogs* d) {
-    g_dialogs = d ? d : &g_none;
+    context().dialogs = d;
 }
 
 }  // namespace velandra

@@ -1,4 +1,7 @@
+// GameService: the absent default that refuses every request and the facade over it.
 #include "platform/services/GameService.h"
+
+#include "platform/core/Context.h"
 
 namespace velandra {
 
@@ -21,14 +24,14 @@ public:
     }
 };
 AbsentGameService g_absent;
-GameService* g_service = &g_absent;
 }  // namespace
 
 GameService& gameService() {
-    return *g_service;
+    GameService* found = context().gameService;
+    return found ? *found : g_absent;
 }
 void setGameService(GameService* service) {
-    g_service = service ? service : &g_absent;
+    context().gameService = service;
 }
 
 }  // namespace velandra

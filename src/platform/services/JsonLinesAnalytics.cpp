@@ -1,3 +1,4 @@
+// JsonLinesAnalytics: events appended as JSON lines to a private file in the data folder.
 #include "platform/services/JsonLinesAnalytics.h"
 
 #include <fcntl.h>

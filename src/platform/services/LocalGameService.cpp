@@ -1,3 +1,4 @@
+// LocalGameService: local sign-in, boards and saved games kept as files in the data folder.
 #include "platform/services/LocalGameService.h"
 
 #include <nlohmann/json.hpp>

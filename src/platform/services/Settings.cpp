@@ -1,3 +1,4 @@
+// Settings: the identifiers file, read into the installed context.
 #include "platform/services/Settings.h"
 
 #include <cctype>
@@ -6,13 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Context.h"
 #include "platform/core/FileRead.h"
 
 namespace velandra {
 
 namespace {
-
-Settings g_settings;
 
 // Far beyond a file of a few ids; a larger one is not ours.
 constexpr size_t kMaxFileBytes = kMiB;
@@ -108,10 +108,10 @@ SettingsLoad loadSettings(const std::filesystem::path& dataDir) {
 }
 
 const Settings& settings() {
-    return g_settings;
+    return context().settings;
 }
 void setSettings(const Settings& s) {
-    g_settings = s;
+    context().settings = s;
 }
 
 }  // namespace velandra

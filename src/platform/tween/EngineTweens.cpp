@@ -1,29 +1,28 @@
 // EngineTweens: the hook into the frame and the current-manager accessor.
 #include "platform/tween/EngineTweens.h"
 
+#include "platform/core/Context.h"
 #include "platform/tween/ObjectTweens.h"
 
 namespace velandra {
 
-namespace {
-EngineTweens* gCurrent = nullptr;
-}  // namespace
-
-EngineTweens::EngineTweens(Engine& engine) : engine_(engine), previous_(gCurrent) {
+EngineTweens::EngineTweens(Engine& engine)
+    : engine_(engine), context_(context()), previous_(context_.tweens) {
     manager_.setTargetCheck(tweenTargetAlive);
     hook_ = engine_.addHook(FramePhase::Tween,
                             [this](const FrameTime& t) { manager_.update(t.dt, t.unscaledDt); });
-    gCurrent = this;
+    context_.tweens = this;
 }
 
 EngineTweens::~EngineTweens() {
     engine_.removeHook(hook_);
-    if (gCurrent == this) gCurrent = previous_;
+    if (context_.tweens == this) context_.tweens = previous_;
 }
 
 TweenManager& tweens() {
     static TweenManager idle;
-    return gCurrent ? gCurrent->manager() : idle;
+    EngineTweens* current = context().tweens;
+    return current ? current->manager() : idle;
 }
 
 }  // namespace velandra

@@ -8,9 +8,12 @@
 
 namespace velandra {
 
+struct Context;
+
 class EngineTweens {
 public:
-    // Hooks into the engine and becomes the current one; the engine must outlive it.
+    // Hooks into the engine and becomes the current one of the installed context; the engine
+    // and the context must outlive it.
     explicit EngineTweens(Engine& engine);
     ~EngineTweens();
     EngineTweens(const EngineTweens&) = delete;
@@ -22,6 +25,7 @@ private:
     Engine& engine_;
     TweenManager manager_;
     HookId hook_;
+    Context& context_;        // the one this is current in
     EngineTweens* previous_;  // the current one before this, restored when this one goes
 };
 

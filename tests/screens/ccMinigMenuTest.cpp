@@ -34,10 +34,6 @@ public:
 
 class MinigMenu : public ShellGame {
 protected:
-    void TearDown() override {
-        ShellGame::TearDown();
-        setSettings(Settings{});
-    }
     // Boots with the packs open that the main menu's mini-game button waits for.
     void bootWithMinigame() {
         boot();

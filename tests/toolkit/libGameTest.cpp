@@ -217,10 +217,8 @@ TEST(LibGameTest, ColoursFramesAndLogText) {
     EXPECT_EQ(L::logs_cp(CPoint(0.1f, 1e-7f)), "[0.1 , 1e-07]");
 }
 
-class DisplayTest : public ::testing::Test {
-protected:
-    void TearDown() override { L::resetGmdisp(); }
-};
+// The display metrics go back to the reference before each test.
+using DisplayTest = ::testing::Test;
 
 TEST_F(DisplayTest, ScreensFitTheReference) {
     struct Case {

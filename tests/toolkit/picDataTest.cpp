@@ -57,10 +57,6 @@ protected:
         big = engine.content().instantiate(world(), "Prefabs/bigcard", canvas, &err);
         EXPECT_TRUE(mini && big) << err.describe();
     }
-    ~CardPictures() override {
-        libSave::setStore(nullptr);
-        libGame::resetGmdisp();
-    }
 
     Object* in(Object* root, const std::string& name) {
         Object* o = libSprite::searchObj(name, root, true);
