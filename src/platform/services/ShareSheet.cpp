@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Context.h"
+
 namespace velandra {
 
 namespace {
@@ -17,16 +19,16 @@ public:
 };
 
 NoShareSheet g_none;
-ShareSheet* g_sheet = &g_none;
 
 }  // namespace
 
 ShareSheet& shareSheet() {
-    return *g_sheet;
+    ShareSheet* found = context().share;
+    return found ? *found : g_none;
 }
 
 void setShareSheet(ShareSheet* sheet) {
-    g_sheet = sheet ? sheet : &g_none;
+    context().share = sheet;
 }
 
 std::string clipboardText(const ShareItem& item) {

@@ -38,10 +38,6 @@ protected:
         s.app_no = 4242;
         setSettings(s);
     }
-    void TearDown() override {
-        GetScreens::TearDown();
-        setSettings(Settings{});
-    }
     // Books a purchase whose sorted cards are the given counts of each rarity, rarest first.
     void buyWith(int packs, const std::vector<std::pair<int, int>>& rareCounts) {
         buy(packs);
