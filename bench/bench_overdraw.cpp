@@ -8,8 +8,6 @@
 //            the window shows already, no drawing and no present (idle_drawn counts the
 //            frames that were drawn all the same; 0 is right).
 // Without a display it reports an error and measures nothing.
-#include <SDL.h>
-#include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,10 +15,8 @@
 #include <sstream>
 #include <vector>
 
+#include "BenchWindow.h"
 #include "platform/core/Log.h"
-#include "platform/render/BakedDir.h"
-#include "platform/render/ParticleSystem.h"
-#include "platform/sdl/SdlDraw.h"
 #include "platform/store/MemoryStore.h"
 #include "shell/HeadlessDriver.h"
 
@@ -46,18 +42,6 @@ double timedMs(F&& f) {
 }
 
 void BM_MenuOverEmptyFrame(benchmark::State& state) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError("no display (run it under xvfb-run)");
-        return;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy") {
-        SDL_Quit();
-        state.SkipWithError("no display (run it under xvfb-run)");
-        return;
-    }
-    IMG_Init(IMG_INIT_PNG);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SilentLog log;
     setLogSink(&log);
     {
@@ -68,18 +52,13 @@ void BM_MenuOverEmptyFrame(benchmark::State& state) {
         HeadlessDriver game(options, out, out, &store);
         game.start();
         game.until("MAINMENU", 600);
-        const BootDisplay& d = game.game().display();
-        SDL_Window* window = SDL_CreateWindow("bench", 0, 0, d.renderWidth, d.renderHeight, 0);
-        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-        if (!renderer) {
-            state.SkipWithError(SDL_GetError());
+        bench::BenchWindow window(game.game());
+        if (!window.ok()) {
+            state.SkipWithError(window.why().c_str());
         } else {
-            DrawAssets assets;
-            assets.load(bakedDir(), nullptr);
-            ParticleSystem particles;
-            particles.attach(game.game().engine());
-            SdlDraw draw(renderer, assets, &particles);
-            const PixelRect vp{0, 0, float(d.renderWidth), float(d.renderHeight)};
+            SDL_Renderer* renderer = window.renderer();
+            SdlDraw& draw = window.draw();
+            const PixelRect vp = window.viewport();
             const World& world = game.game().engine().world();
             auto redraw = [&] {
                 game.game().runFrame();
@@ -124,17 +103,10 @@ void BM_MenuOverEmptyFrame(benchmark::State& state) {
             state.counters["idle_ms"] = i;
             state.counters["idle_ratio"] = e > 0 ? i / e : 0;
             state.counters["idle_drawn"] = double(idleDrawn);
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(renderer, &info);
-            state.SetLabel(std::string(info.name ? info.name : "?") + " " +
-                           std::to_string(d.renderWidth) + "x" + std::to_string(d.renderHeight));
+            state.SetLabel(window.label());
         }
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
     }
     setLogSink(nullptr);
-    IMG_Quit();
-    SDL_Quit();
 }
 BENCHMARK(BM_MenuOverEmptyFrame)->Iterations(600)->Unit(benchmark::kMillisecond);
 

@@ -11,6 +11,8 @@
 #include "platform/render/BakedDir.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/sdl/SystemInfo.h"
+#include "platform/services/ShareSheet.h"
+#include "platform/store/FileStore.h"
 #include "toolkit/libGame.h"
 
 namespace velandra {
@@ -97,6 +99,11 @@ int DesktopSession::open(GameOptions& options, const DesktopOptions& desk) {
     input_.emplace(desk.touch);
     static SystemBrowser systemBrowser;  // outlives every page request of the run
     setBrowser(&systemBrowser);
+    // No share sheet on the desktop: the message and the link go to the clipboard.
+    static ClipboardShareSheet clipboard(
+        options.dataDir.empty() ? FileStore::defaultFolder() : options.dataDir,
+        [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
+    setShareSheet(&clipboard);
     game_.emplace(options, GamePlatform{&clock_, &*input_, &*mixer_, nullptr});
     particles_.attach(game_->engine());
     if (!game_->start()) {

@@ -10,6 +10,7 @@
 #include "platform/core/FileRead.h"
 #include "platform/core/World.h"
 #include "platform/render/BakedDir.h"
+#include "platform/store/FileStore.h"
 #include "shell/LayoutSpace.h"
 #include "shell/StateDump.h"
 #include "state/libSave.h"
@@ -64,7 +65,9 @@ HeadlessDriver::HeadlessDriver(const GameOptions& options, std::ostream& out, st
       err_(err),
       clock_(start),
       input_(true, surfaceFor(options.device)),
-      mixer_(bakedDir()) {
+      mixer_(bakedDir()),
+      share_(options.dataDir.empty() ? FileStore::defaultFolder() : options.dataDir, out) {
+    setShareSheet(&share_);
     for (const NamedText& c : ListAudio::bgm())
         mixer_.addClip(ListResDir::AUDIO_BGM, c.value, kMusicSeconds);
     for (const NamedText& c : ListAudio::se())
@@ -74,7 +77,10 @@ HeadlessDriver::HeadlessDriver(const GameOptions& options, std::ostream& out, st
                             [this](const FrameTime& t) { mixer_.advance(t.unscaledDt); });
 }
 
-HeadlessDriver::~HeadlessDriver() = default;
+HeadlessDriver::~HeadlessDriver() {
+    game_.reset();
+    setShareSheet(nullptr);
+}
 
 bool HeadlessDriver::start() {
     if (!game_->start()) {

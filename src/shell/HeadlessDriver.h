@@ -13,6 +13,7 @@
 #include "platform/core/UtcClock.h"
 #include "platform/headless/HeadlessMixer.h"
 #include "platform/headless/ScriptedInput.h"
+#include "platform/services/ShareSheet.h"
 #include "shell/Game.h"
 
 namespace velandra {
@@ -67,6 +68,7 @@ private:
     VirtualClock clock_;
     ScriptedInput input_;
     HeadlessMixer mixer_;
+    JsonLineShareSheet share_;  // each share as a line of the output
     std::unique_ptr<Game> game_;
     ShotFn shot_;
     Vec2 lastPx_;

@@ -298,9 +298,9 @@ TEST_F(BuySele, BuyingChargesTheFrontPackWhileTheScreenIsDark) {
         EXPECT_EQ(s["purchase"]["card_num"].size(), size_t(3 * c.num));
         for (const Json& n : s["purchase"]["card_num"])
             EXPECT_TRUE(cardInfo::packChkNum(GCPACK(c.pack), n.get<int>())) << n;
-        // The opening has no screen yet: the state machine keeps this one.
-        EXPECT_TRUE(log_.has("no screen for state GET_CARDPIC"));
-        EXPECT_EQ(s["screen"], "GET_PACKSELE");
+        // The opening shows what was bought.
+        EXPECT_EQ(s["screen"], "GET_CARDPIC");
+        EXPECT_EQ(s["fields"]["get_pnum"], c.num);
         driver_.reset();
     }
 }

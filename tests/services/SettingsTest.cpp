@@ -137,6 +137,39 @@ TEST(SettingsFile, TheWebHostMustBeAWebAddress) {
     EXPECT_NE(loadSettings(dir.path()).message.find("\"web_host\""), std::string::npos);
 }
 
+// The share link's host and the game's number on it: taken when sound, else the defaults.
+TEST(SettingsFile, TheInfoHostAndAppNumberAreCheckedLikeTheWebHost) {
+    struct Case {
+        const char* json;
+        const char* host;
+        int app_no;
+        const char* fault;  // empty: none
+    };
+    const Settings d;
+    const Case cases[] = {
+        {R"({"info_host": "https://info.example/", "app_no": 4242})", "https://info.example/", 4242,
+         ""},
+        {R"({"info_host": "javascript:x//", "app_no": 3})", d.info_host.c_str(), 3,
+         "\"info_host\" must be an http or https address"},
+        {R"({"app_no": 0})", d.info_host.c_str(), d.app_no, "\"app_no\""},
+        {R"({"app_no": "12"})", d.info_host.c_str(), d.app_no, "\"app_no\""},
+        {R"({"app_no": 1e12})", d.info_host.c_str(), d.app_no, "\"app_no\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        TempDir dir;
+        write(dir.path() / "settings.json", c.json);
+        const SettingsLoad got = loadSettings(dir.path());
+        EXPECT_EQ(got.settings.info_host, c.host);
+        EXPECT_EQ(got.settings.app_no, c.app_no);
+        if (*c.fault) {
+            EXPECT_NE(got.message.find(c.fault), std::string::npos) << got.message;
+        } else {
+            EXPECT_EQ(got.message, "");
+        }
+    }
+}
+
 TEST(SettingsFile, PagesJoinTheHostWithOneSlash) {
     struct Case {
         const char *host, *path, *url;

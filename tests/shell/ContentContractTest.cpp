@@ -13,8 +13,10 @@
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Visuals.h"
-#include "screens/main/ccManagerMain.h"
 #include "screens/get/ccGet1BuySele.h"
+#include "screens/get/ccGet2CardGet.h"
+#include "screens/get/ccGet3BuyResult.h"
+#include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
 #include "screens/registerScreens.h"
 #include "shell/AdVideos.h"
@@ -26,6 +28,8 @@
 #include "toolkit/ListAnimTag.h"
 #include "toolkit/ListAudio.h"
 #include "toolkit/ListObjccGet1_BuySele.h"
+#include "toolkit/ListObjccGet2_CardGet.h"
+#include "toolkit/ListObjccGet3_BuyResult.h"
 #include "toolkit/ListObjccGet4_Exchange.h"
 #include "toolkit/ListObjccGet5_Newpack.h"
 #include "toolkit/ListObjccGet6_Reward.h"
@@ -153,6 +157,8 @@ TEST_F(ContentContract, TheObjectsTheShellLooksUpExist) {
 // or a script uses cannot drift from the content unnoticed.
 TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
     const std::map<std::string, std::span<const NamedText>> tables = {
+        {ListSceneName::ccGet2_CardGet, ListObjccGet2_CardGet::entries()},
+        {ListSceneName::ccGet3_BuyResult, ListObjccGet3_BuyResult::entries()},
         {ListSceneName::ccGet1_BuySele, ListObjccGet1_BuySele::entries()},
         {ListSceneName::ccGet4_Exchange, ListObjccGet4_Exchange::entries()},
         {ListSceneName::ccGet5_Newpack, ListObjccGet5_Newpack::entries()},
@@ -183,6 +189,18 @@ TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
         size_t count;
     };
     const Screen screens[] = {
+        {ListSceneName::ccGet2_CardGet,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccGet2CardGet*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccGet2CardGet::BTN_NUM)},
+        {ListSceneName::ccGet3_BuyResult,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccGet3BuyResult*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccGet3BuyResult::BTN_NUM)},
         {ListSceneName::ccGet1_BuySele,
          [](Behaviour* b) {
              auto* m = dynamic_cast<ccGet1BuySele*>(b);

@@ -28,6 +28,7 @@ class Input;
 class LogSink;
 class Mixer;
 class ScreenCapture;
+class ShareSheet;
 class rankingSystem;
 
 struct Context {
@@ -43,6 +44,7 @@ struct Context {
     Browser* browser = nullptr;
     Dialogs* dialogs = nullptr;
     ScreenCapture* capture = nullptr;
+    ShareSheet* share = nullptr;
     LogSink* log = nullptr;
     Settings settings;
     std::string bakedDir;  // empty: the build's baked folder

@@ -90,6 +90,19 @@ SettingsLoad loadSettings(const std::filesystem::path& dataDir) {
         else if (fault.empty())
             fault = "\"web_host\" must be an http or https address";
     }
+    if (auto host = doc.find("info_host"); host != doc.end()) {
+        if (host->is_string() && isWebRoot(host->get_ref<const std::string&>()))
+            out.settings.info_host = host->get<std::string>();
+        else if (fault.empty())
+            fault = "\"info_host\" must be an http or https address";
+    }
+    if (auto no = doc.find("app_no"); no != doc.end()) {
+        if (no->is_number_integer() && no->get<long long>() >= 1 &&
+            no->get<long long>() <= 999'999'999)
+            out.settings.app_no = no->get<int>();
+        else if (fault.empty())
+            fault = "\"app_no\" must be a whole number from 1";
+    }
     if (!fault.empty()) out.message = file.string() + ": " + fault + "; using its default";
     return out;
 }

@@ -23,6 +23,11 @@ struct Settings {
     // The maker's web site (key "web_host"): an http or https address, the root of its pages.
     std::string web_host = "https://example.com/";
 
+    // The maker's info host for the game's page (key "info_host", an address as web_host) and
+    // the game's number on it (key "app_no", 1 or more).
+    std::string info_host = "https://example.com/";
+    int app_no = 1;
+
     // The address of a page of the maker's site: web_host and path with one "/" between them.
     std::string webPage(const std::string& path) const;
 };
