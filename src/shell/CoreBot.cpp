@@ -8,6 +8,7 @@
 #include "cards/cardInfo.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
+#include "services/AdVideoOverlay.h"
 #include "shell/Game.h"
 #include "shell/HeadlessDriver.h"
 #include "shell/ccAllManager.h"
@@ -24,6 +25,8 @@ using GCPACK = cardInfo::GCPACK;
 
 // A player's reaction between two presses, in frames.
 constexpr int kReactMin = 12, kReactMax = 45;
+// Looks at a video button that does not come on before the player goes back (about 5 s).
+constexpr int kVideoPatience = 150;  // a look every other frame
 
 const Object* shown(Game& game, const char* name) {
     const Object* o = game.engine().world().find(name);
@@ -68,6 +71,7 @@ std::string CoreBot::next(Game& game) {
     if (screen != screen_) {
         // A new screen: the player looks at it before pressing anything.
         screen_ = screen;
+        looks_ = 0;
         wait_ = rng_.rangeInt(kReactMin, kReactMax);
         skip_ = rng_.rangeInt(0, 3) == 0;
         return {};
@@ -82,7 +86,7 @@ std::string CoreBot::decide(Game& game, const std::string& screen) {
     if (screen == "GET_PACKSELE") return purchase(game);
     if (screen == "GET_NEWPACK") return firstReady(game, {"btn_ok"});
     if (screen == "GET_EXCHANGE") return firstReady(game, {"btn_exchg_ok", "btn_ok"});
-    if (screen == "GET_MOVPACK") return firstReady(game, {"btn_reward_back"});
+    if (screen == "GET_MOVPACK") return video(game);
     // The opening plays by itself; the bot skips one in three.
     if (screen == "GET_CARDPIC") return skip_ ? firstReady(game, {"btn_skip"}) : std::string();
     if (screen == "GET_RESULT") return firstReady(game, {"btn_ok", "btn_back"});
@@ -102,6 +106,8 @@ std::string CoreBot::mainMenu(Game& game) {
 }
 
 std::string CoreBot::purchase(Game& game) {
+    // Ten free packs are worth fifteen seconds of a video.
+    if (ready(game, "btn_reward")) return tap("btn_reward");
     const std::string buy = firstReady(game, {"btn_pack10", "btn_pack1"});
     if (!buy.empty()) return buy;
     // Both prices are "off" (or not pressable yet): back to the glass when the back button
@@ -109,6 +115,16 @@ std::string CoreBot::purchase(Game& game) {
     if (!ready(game, "btn_back")) return {};
     poor_ = true;
     return tap("btn_back");
+}
+
+std::string CoreBot::video(Game& game) {
+    if (shown(game, AdVideoOverlay::OBJ_CLOSE)) {
+        looks_ = 0;  // the video plays: the bot watches it to its end
+        return {};
+    }
+    if (ready(game, "btn_reward_show")) return tap("btn_reward_show");
+    // No video comes (offline, or none to show): the player gives up after a while.
+    return ++looks_ < kVideoPatience ? std::string() : firstReady(game, {"btn_reward_back"});
 }
 
 std::string CoreBot::summary(const Game& game, int frames) {

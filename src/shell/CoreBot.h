@@ -2,7 +2,8 @@
 // screen as a player would - which screen shows, which buttons wait for a press, which are
 // "off", what the glass holds - and answers with the driver command a player's finger would
 // give (a tap on a named button, the back key) or nothing. It banks the glass, buys ten packs
-// when it can and one when it cannot, watches or skips the opening, leaves the result and the
+// when it can and one when it cannot (and watches the offered video for ten free ones),
+// watches or skips the opening, leaves the result and the
 // exchange and goes back for more; its reaction times and skips come from its seed, so a run
 // repeats.
 #pragma once
@@ -36,12 +37,14 @@ private:
     std::string decide(Game& game, const std::string& screen);
     std::string mainMenu(Game& game);
     std::string purchase(Game& game);
+    std::string video(Game& game);
 
     SeededRng rng_;
     std::string screen_;  // the screen of the last look
     int wait_ = 0;        // frames until the next look
     bool poor_ = false;   // the last purchase screen had no pack the money pays for
     bool skip_ = false;   // this screen's opening is skipped
+    int looks_ = 0;       // looks at a video button that is not on yet
 };
 
 // Plays frames frames headless through the driver's commands and prints the summary line on

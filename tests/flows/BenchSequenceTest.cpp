@@ -31,7 +31,7 @@ protected:
 
 TEST_F(BenchSteps, AFlowScriptStepsToTheSameDumpsAsTheDriverGives) {
     const std::vector<Json> driven = play("first_purchase");
-    ASSERT_EQ(driven.size(), 6u);
+    ASSERT_EQ(driven.size(), 8u);
 
     driver_.reset();
     store_.deleteAll();  // a first start again
