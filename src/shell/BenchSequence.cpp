@@ -1,10 +1,7 @@
 // BenchSequence: the script's commands, stepped a frame at a time.
 #include "shell/BenchSequence.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <ostream>
 #include <sstream>
 
@@ -14,6 +11,7 @@
 #include "shell/Game.h"
 #include "shell/HeadlessDriver.h"
 #include "shell/LayoutSpace.h"
+#include "shell/ScriptWords.h"
 #include "shell/StateDump.h"
 #include "toolkit/libTouch.h"
 
@@ -21,28 +19,11 @@ namespace velandra {
 
 namespace {
 
-constexpr size_t kMaxScriptBytes = 1 << 20;
-constexpr int kMaxFrames = 100'000'000;
-
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> w;
-    std::istringstream in(line);
-    for (std::string s; in >> s;)
-        w.push_back(s);
-    return w;
-}
-
-bool toCount(const std::string& s, int& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && !s.empty() && out >= 0 && out <= kMaxFrames;
-}
-
 bool toFloat(const std::string& s, float& out) {
-    char* end = nullptr;
-    const double v = std::strtod(s.c_str(), &end);
+    double v = 0;
+    const bool ok = scriptNumber(s, v);
     out = float(v);
-    return !s.empty() && end == s.c_str() + s.size() && std::isfinite(v);
+    return ok;
 }
 
 bool knownScreen(const std::string& name) {
@@ -56,8 +37,8 @@ bool runsInWindow(const std::vector<std::string>& w, std::string& why) {
     const size_t args = w.size() - 1;
     int n = 0;
     float x = 0, y = 0;
-    if (c == "frames" && args == 1 && toCount(w[1], n)) return true;
-    if (c == "until" && (args == 1 || (args == 2 && toCount(w[2], n))) && knownScreen(w[1]))
+    if (c == "frames" && args == 1 && scriptCount(w[1], n)) return true;
+    if (c == "until" && (args == 1 || (args == 2 && scriptCount(w[2], n))) && knownScreen(w[1]))
         return true;
     if (c == "tap" && args == 1 && w[1].size() > 1 && w[1][0] == '@') return true;
     if (c == "tap" && args == 2 && toFloat(w[1], x) && toFloat(w[2], y)) return true;
@@ -72,7 +53,7 @@ bool runsInWindow(const std::vector<std::string>& w, std::string& why) {
 }  // namespace
 
 bool BenchSequence::loadScript(const std::string& path, std::string& why) {
-    const FileBytes text = readRegularFile(path, kMaxScriptBytes);
+    const FileBytes text = readRegularFile(path, SCRIPT_MAX_BYTES);
     if (!text.ok) {
         why = "cannot read the script " + path + " (" + text.why + ")";
         return false;
@@ -81,7 +62,7 @@ bool BenchSequence::loadScript(const std::string& path, std::string& why) {
     int lineNo = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNo;
-        const std::vector<std::string> w = words(line);
+        const std::vector<std::string> w = scriptWords(line);
         if (w.empty() || w[0][0] == '#') continue;
         if (!runsInWindow(w, why)) {
             why = path + " line " + std::to_string(lineNo) + ": " + why;
@@ -131,7 +112,7 @@ bool BenchSequence::beforeFrame(Game& game, InputQueue& input) {
     std::string why;
     if (bot_) {
         const std::string cmd = bot_->next(game);
-        return cmd.empty() || instant(game, input, words(cmd), why) || fail(cmd + ": " + why);
+        return cmd.empty() || instant(game, input, scriptWords(cmd), why) || fail(cmd + ": " + why);
     }
     for (;;) {
         if (!until_.empty()) {
@@ -149,14 +130,14 @@ bool BenchSequence::beforeFrame(Game& game, InputQueue& input) {
             return true;
         }
         if (next_ >= lines_.size()) return false;
-        const std::vector<std::string> w = words(lines_[next_++]);
+        const std::vector<std::string> w = scriptWords(lines_[next_++]);
         if (w[0] == "quit") return false;
         if (w[0] == "frames") {
-            toCount(w[1], waitFrames_);
+            scriptCount(w[1], waitFrames_);
         } else if (w[0] == "until") {
             until_ = w[1];
             waitFrames_ = HeadlessDriver::UNTIL_DEFAULT_FRAMES;
-            if (w.size() == 3) toCount(w[2], waitFrames_);
+            if (w.size() == 3) scriptCount(w[2], waitFrames_);
         } else if (!instant(game, input, w, why)) {
             return fail(lines_[next_ - 1] + ": " + why);
         }
