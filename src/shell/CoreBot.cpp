@@ -90,6 +90,7 @@ std::string CoreBot::decide(Game& game, const std::string& screen) {
     // The opening plays by itself; the bot skips one in three.
     if (screen == "GET_CARDPIC") return skip_ ? firstReady(game, {"btn_skip"}) : std::string();
     if (screen == "GET_RESULT") return firstReady(game, {"btn_ok", "btn_back"});
+    if (screen == Game::SPLASH_NAME) return {};
     // Any other screen is left the way a player leaves it.
     return "back";
 }
