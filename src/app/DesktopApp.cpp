@@ -2,26 +2,35 @@
 #include "app/DesktopApp.h"
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 
 #include "app/BenchRun.h"
 #include "app/DesktopSession.h"
 #include "app/FrameLoop.h"
+#include "shell/BenchSequence.h"
 
 namespace velandra {
 
 int runDesktop(GameOptions options, const DesktopOptions& desk) {
+    BenchSequence sequence(std::cout);
+    std::string why;
+    if (!desk.benchScript.empty() && !sequence.loadScript(desk.benchScript, why)) {
+        std::fprintf(stderr, "velandra: %s\n", why.c_str());
+        return 1;
+    }
+    if (desk.benchBot) sequence.useBot(options.seed);
     DesktopSession session;
     if (const int status = session.open(options, desk); status != 0) return status;
     BenchRun bench(desk.benchFrames, desk.started);
-    FrameLoop(session, desk, bench).run();
+    FrameLoop(session, desk, bench, sequence.active() ? &sequence : nullptr).run();
     session.game().setPaused(true);  // the save is flushed as when a phone sends the game away
     if (const std::string notice = session.game().quitNotice(); !notice.empty())
         std::fprintf(stderr, "velandra: %s\n", notice.c_str());
     if (bench.active())
         bench.print(session.rendererInfo().name, session.drawableWidth(), session.drawableHeight(),
                     options.device.screenWidth, options.device.screenHeight);
-    return 0;
+    return sequence.failed() ? 1 : 0;
 }
 
 }  // namespace velandra

@@ -16,9 +16,11 @@ struct DesktopOptions {
     bool deviceGiven = false;               // --device: the screen differs from the window
     bool networkGiven = false;              // --network: do not ask the system
     bool fullscreen = false;
-    bool touch = false;    // touch mode: the fingers of a touch screen, not the mouse
-    int benchFrames = 0;   // > 0: run that many frames as fast as possible, print figures, exit
-    std::string shotFile;  // with benchFrames: the last frame as a PNG
+    bool touch = false;       // touch mode: the fingers of a touch screen, not the mouse
+    int benchFrames = 0;      // > 0: run that many frames as fast as possible, print figures, exit
+    std::string shotFile;     // with benchFrames: the last frame as a PNG
+    std::string benchScript;  // with benchFrames: a script whose taps and waits are played
+    bool benchBot = false;    // with benchFrames: the bot plays
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 

@@ -18,10 +18,12 @@ constexpr int kMaxCatchUp = 4;
 
 }  // namespace
 
-FrameLoop::FrameLoop(DesktopSession& session, const DesktopOptions& desk, BenchRun& bench)
+FrameLoop::FrameLoop(DesktopSession& session, const DesktopOptions& desk, BenchRun& bench,
+                     BenchSequence* sequence)
     : s_(session),
       desk_(desk),
       bench_(bench),
+      sequence_(sequence),
       viewport_(session.remap()),
       fullscreen_(desk.fullscreen),
       acc_(kStep) {}  // the first frame runs at once
@@ -45,8 +47,10 @@ void FrameLoop::run() {
         }
         bench_.frameStarted();
         int steps = 0;
-        for (; acc_ >= kStep && steps < kMaxCatchUp; ++steps, acc_ -= kStep)
+        for (; acc_ >= kStep && steps < kMaxCatchUp; ++steps, acc_ -= kStep) {
+            if (sequence_ && !sequence_->beforeFrame(s_.game(), s_.input())) running_ = false;
             s_.game().runFrame();
+        }
         if (acc_ >= kStep) acc_ = 0;
         drawFrame();
         if (bench_.done()) running_ = false;

@@ -4,19 +4,22 @@
 // window already shows is neither drawn nor presented (an idle screen costs its steps and the
 // building of its draw list); exposing or resizing the window, or a screenshot, draws it again.
 // With a bench run it steps once per frame as fast as the machine goes and stops after the
-// last measured frame.
+// last measured frame, or sooner when its sequence (a script or the bot) is over.
 #pragma once
 
 #include <chrono>
 
 #include "app/BenchRun.h"
 #include "app/DesktopSession.h"
+#include "shell/BenchSequence.h"
 
 namespace velandra {
 
 class FrameLoop {
 public:
-    FrameLoop(DesktopSession& session, const DesktopOptions& desk, BenchRun& bench);
+    // sequence: with a bench run, what is played before each step; null for nothing.
+    FrameLoop(DesktopSession& session, const DesktopOptions& desk, BenchRun& bench,
+              BenchSequence* sequence = nullptr);
 
     void run();
 
@@ -29,6 +32,7 @@ private:
     DesktopSession& s_;
     const DesktopOptions& desk_;
     BenchRun& bench_;
+    BenchSequence* sequence_;
     PixelRect viewport_;
     bool running_ = true, hidden_ = false, fullscreen_;
     bool presented_ = false;  // the last frame was drawn and presented

@@ -13,6 +13,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SystemInfo.h"
+#include "shell/CoreBot.h"
 #include "shell/GameOptions.h"
 #include "shell/HeadlessDriver.h"
 
@@ -24,12 +25,16 @@ void printHelp() {
         "usage: velandra [--help] [--version]\n"
         "       velandra [window flags] [common flags]\n"
         "       velandra --headless --script FILE [common flags]\n"
+        "       velandra --headless --bot core --frames N [common flags]\n"
         "       velandra save show|export FILE|import FILE|check [--data-dir D]\n"
         "\n"
         "--headless --script FILE runs the game without a window on a virtual clock, one\n"
         "script command per line: frames N, tap X Y, tap @NAME, down X Y, move X Y, up, back,\n"
         "clock +S, clock -S, until STATE [N], dump state|slots|tree, shot FILE, pause,\n"
         "resume, quit ('#' comments). It exits 1 at the first failing command.\n"
+        "--headless --bot core --frames N lets a bot play the core loop for N frames (it\n"
+        "banks, buys and opens packs by tapping) and prints one JSON line with money,\n"
+        "packs unlocked, kinds held and packs bought; --seed S makes another run.\n"
         "\n"
         "window flags:\n"
         "  --window W H        window size in pixels (default: the screen fitted to the desktop)\n"
@@ -37,6 +42,8 @@ void printHelp() {
         "  --touch             touch mode: fingers of a touch screen instead of the mouse\n"
         "  --bench-frames N    run N frames flat out, print timing and memory figures, exit\n"
         "  --shot FILE         with --bench-frames: save the last frame as a PNG\n"
+        "  --script FILE       with --bench-frames: play a headless script's taps and waits\n"
+        "  --bot core          with --bench-frames: let the bot play\n"
         "In the window: the mouse is the finger, Escape the back key, F11 full screen.\n"
         "\n"
         "--export-icon FILE   write the game's 128 x 128 icon (from the baked atlas) and exit\n"
@@ -78,6 +85,8 @@ int main(int argc, char** argv) {
     velandra::GameOptions options;
     bool headless = false;
     std::string script;
+    bool bot = false;
+    int botFrames = -1;
     for (size_t i = 0; i < args.size();) {
         std::string err;
         if (args[i] == "--device") desk.deviceGiven = true;
@@ -118,6 +127,14 @@ int main(int argc, char** argv) {
             if (i + 1 >= args.size()) return usage("--shot needs a file");
             desk.shotFile = args[i + 1];
             i += 2;
+        } else if (a == "--bot") {
+            if (i + 1 >= args.size() || args[i + 1] != "core") return usage("--bot takes core");
+            bot = true;
+            i += 2;
+        } else if (a == "--frames") {
+            if (i + 1 >= args.size() || (botFrames = count(args[i + 1], 0)) < 0)
+                return usage("--frames takes a number of frames from 0 to 100000");
+            i += 2;
         } else if (a == "--script") {
             if (i + 1 >= args.size()) return usage("--script needs a file");
             script = args[i + 1];
@@ -132,18 +149,23 @@ int main(int argc, char** argv) {
     velandra::setBakedDir(paths.bakedDir);
     if (options.contentDir == VELANDRA_CONTENT_DIR) options.contentDir = paths.contentDir;
     if (!headless) {
-        if (!script.empty()) return usage("--script runs with --headless");
-        if (!desk.shotFile.empty() && desk.benchFrames <= 0)
-            return usage("--shot goes with --bench-frames");
+        if (botFrames >= 0) return usage("--frames runs with --headless");
+        if ((!desk.shotFile.empty() || !script.empty() || bot) && desk.benchFrames <= 0)
+            return usage("--shot, --script and --bot go with --bench-frames (or --headless)");
+        if (bot && !script.empty()) return usage("--script and --bot cannot both play");
+        desk.benchScript = script;
+        desk.benchBot = bot;
         velandra::seedFromEntropyUnlessGiven(options);
         return velandra::runDesktop(options, desk);
     }
-    if (script.empty()) return usage("--headless needs --script FILE");
+    if (bot == !script.empty()) return usage("--headless needs --script FILE or --bot core");
+    if (bot != (botFrames >= 0)) return usage("--bot core goes with --frames N");
     velandra::HeadlessDriver driver(options, std::cout, std::cerr);
     velandra::HeadlessShots shots(driver.game(), paths.bakedDir);
     driver.setShot([&shots](velandra::Game&, const std::string& file, std::string& why) {
         return shots.shot(file, why);
     });
     if (!driver.start()) return 1;
+    if (bot) return velandra::runCoreBot(driver, options.seed, botFrames, std::cout, std::cerr);
     return driver.runFile(script);
 }

@@ -1,7 +1,6 @@
 // HeadlessDriver: script parsing and the commands.
 #include "shell/HeadlessDriver.h"
 
-#include <charconv>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "platform/render/BakedDir.h"
 #include "platform/store/FileStore.h"
 #include "shell/LayoutSpace.h"
+#include "shell/ScriptWords.h"
 #include "shell/StateDump.h"
 #include "state/libSave.h"
 #include "toolkit/ListAudio.h"
@@ -26,31 +26,8 @@ namespace {
 // Lengths the clips have when the baked sound files are not there.
 constexpr float kMusicSeconds = 60.0f;
 constexpr float kEffectSeconds = 0.5f;
-// Bounds that keep a mistyped script from running for hours.
-constexpr int kMaxFrames = 100'000'000;
+// The longest a script may move the clock at once.
 constexpr double kMaxClockSeconds = 100.0 * 365 * 24 * 3600;
-constexpr size_t kMaxScriptBytes = 4 * kMiB;
-
-std::vector<std::string> words(const std::string& line) {
-    std::vector<std::string> w;
-    std::istringstream in(line);
-    for (std::string s; in >> s;)
-        w.push_back(s);
-    return w;
-}
-
-bool toInt(const std::string& s, int& out) {
-    const char* end = s.data() + s.size();
-    auto [p, ec] = std::from_chars(s.data(), end, out);
-    return ec == std::errc() && p == end && !s.empty();
-}
-
-bool toFloat(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return end == s.c_str() + s.size() && std::isfinite(out);
-}
 
 Vec2 surfaceFor(const BootDevice& d) {
     const libGame::DispFit fit = libGame::dispFit(float(d.screenWidth), float(d.screenHeight));
@@ -135,7 +112,7 @@ void HeadlessDriver::tap(float x, float y) {
 }
 
 bool HeadlessDriver::exec(const std::string& line, std::string& why) {
-    const std::vector<std::string> w = words(line);
+    const std::vector<std::string> w = scriptWords(line);
     if (w.empty() || w[0][0] == '#') return true;
     const std::string& cmd = w[0];
     auto arity = [&](size_t lo, size_t hi) {
@@ -147,7 +124,7 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
     };
     auto point = [&](float& x, float& y) {
         double dx = 0, dy = 0;
-        if (!toFloat(w[1], dx) || !toFloat(w[2], dy)) {
+        if (!scriptNumber(w[1], dx) || !scriptNumber(w[2], dy)) {
             why = "\"" + cmd + "\" takes a layout point X Y";
             return false;
         }
@@ -159,8 +136,8 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
     if (cmd == "frames") {
         int n = 0;
         if (!arity(1, 1)) return false;
-        if (!toInt(w[1], n) || n < 0 || n > kMaxFrames) {
-            why = "frames takes a count from 0 to " + std::to_string(kMaxFrames);
+        if (!scriptCount(w[1], n)) {
+            why = "frames takes a count from 0 to " + std::to_string(SCRIPT_MAX_FRAMES);
             return false;
         }
         frames(n);
@@ -205,7 +182,8 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
         double s = 0;
         if (!arity(1, 1)) return false;
         const char sign = w[1][0];
-        if ((sign != '+' && sign != '-') || !toFloat(w[1].substr(1), s) || s > kMaxClockSeconds) {
+        if ((sign != '+' && sign != '-') || !scriptNumber(w[1].substr(1), s) ||
+            s > kMaxClockSeconds) {
             why = "clock takes +S or -S (seconds, at most a century)";
             return false;
         }
@@ -221,8 +199,8 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
             why = "unknown screen state \"" + w[1] + "\"";
             return false;
         }
-        if (w.size() == 3 && (!toInt(w[2], n) || n < 0 || n > kMaxFrames)) {
-            why = "until takes a frame limit from 0 to " + std::to_string(kMaxFrames);
+        if (w.size() == 3 && (!scriptCount(w[2], n))) {
+            why = "until takes a frame limit from 0 to " + std::to_string(SCRIPT_MAX_FRAMES);
             return false;
         }
         if (!until(w[1], n)) {
@@ -275,7 +253,7 @@ int HeadlessDriver::runScript(const std::string& text) {
 }
 
 int HeadlessDriver::runFile(const std::string& path) {
-    const FileBytes text = readRegularFile(path, kMaxScriptBytes);
+    const FileBytes text = readRegularFile(path, SCRIPT_MAX_BYTES);
     if (!text.ok) {
         err_ << "velandra: cannot read the script " << path << " (" << text.why << ")\n";
         return 1;

@@ -320,6 +320,12 @@ TEST(GameBinary, FlagsAreCheckedInOnePlace) {
         {"--headless --script x --ads maybe", 2, "--ads takes ok, fail or never"},
         {"--bogus", 2, "unknown argument \"--bogus\""},
         {"--headless --script /nonexistent/script.txt", 1, "cannot read the script"},
+        {"--headless --bot core --frames 300 --seed 2", 0, "\"packs_bought\":"},
+        {"--headless --bot core", 2, "--bot core goes with --frames N"},
+        {"--headless --bot idle --frames 5", 2, "--bot takes core"},
+        {"--headless --bot core --frames 5 --script x", 2, "--script FILE or --bot core"},
+        {"--frames 5", 2, "--frames runs with --headless"},
+        {"--bot core", 2, "go with --bench-frames"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
