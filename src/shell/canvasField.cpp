@@ -177,11 +177,18 @@ void canvasField::chgState(GSTATE n_st, std::function<void()> dark_cb) {
 }
 
 void canvasField::darkStep(const std::function<void()>& dark_cb) {
-    if (dark_cb) dark_cb();
     Engine* engine = world() ? world()->engine() : nullptr;
-    if (engine && engine->loadScene(sceneOf(next_state))) {
-        now_state = next_state;
-        return;
+    // The dark step does the work the next screen shows (a purchase charges here), so it runs
+    // only when there is a next screen to show it.
+    ContentError missing;
+    if (engine && engine->content().scene(sceneOf(next_state), missing)) {
+        if (dark_cb) dark_cb();
+        if (engine->loadScene(sceneOf(next_state))) {
+            now_state = next_state;
+            return;
+        }
+    } else if (!missing.message.empty()) {
+        logError(missing.describe());
     }
     // No scene for that state: the player stays on the current screen, which takes input
     // again once the display is uncovered (its button press ends here).

@@ -158,6 +158,15 @@ TEST_F(ShellGame, AStateWithoutASceneLeavesThePlayerWhereTheyAre) {
     EXPECT_EQ(field()->bef_state, GSTATE::ACHIEVE) << "no change happened";
     EXPECT_EQ(coverAlpha(field()), -1);
     EXPECT_EQ(menu->btn_now, -1) << "the menu takes input again";
+
+    // The work of the dark step belongs to the screen that would show it: with no such screen
+    // it does not run (a purchase would charge for cards nobody sees).
+    bool darkRan = false;
+    field()->chgState(GSTATE::OPTION, [&] { darkRan = true; });
+    for (int i = 0; i < 120 && field()->nowCoverAct(); ++i)
+        frames(1);
+    EXPECT_FALSE(darkRan);
+    EXPECT_EQ(field()->now_state, GSTATE::MAINMENU);
 }
 
 TEST_F(ShellGame, ChangesAreRefusedBeforeTheOverlayAndWhileOneRuns) {
