@@ -6,15 +6,11 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Content.h"
+#include "platform/core/WorldSystems.h"
 
 namespace velandra {
 
 namespace {
-
-std::vector<std::pair<const World*, AnimatorSystem*>>& systems() {
-    static std::vector<std::pair<const World*, AnimatorSystem*>> all;
-    return all;
-}
 
 bool loadAnimator(AnimControllerLibrary& library, Object& target, const ContentNode& node) {
     if (!node.onlyKeys({"type", "controller", "speed"})) return false;
@@ -34,7 +30,7 @@ bool loadAnimator(AnimControllerLibrary& library, Object& target, const ContentN
 
 AnimatorSystem::AnimatorSystem(Engine& engine)
     : engine_(engine), library_(std::make_shared<AnimControllerLibrary>(engine.content().root())) {
-    systems().emplace_back(&engine.world(), this);
+    WorldSystems<AnimatorSystem>::enter(&engine.world(), this);
     engine.content().registry().registerComponent(
         "animator", [library = library_](Object& target, const ContentNode& node) {
             return loadAnimator(*library, target, node);
@@ -53,17 +49,11 @@ AnimatorSystem::~AnimatorSystem() {
     engine_.removeHook(hook_);
     for (Animator* a : animators_)
         if (a) a->system_ = nullptr;
-    auto& all = systems();
-    all.erase(
-        std::remove_if(all.begin(), all.end(), [this](const auto& e) { return e.second == this; }),
-        all.end());
+    WorldSystems<AnimatorSystem>::leave(this);
 }
 
 AnimatorSystem* AnimatorSystem::of(const World* world) {
-    if (!world) return nullptr;
-    for (const auto& [w, s] : systems())
-        if (w == world) return s;
-    return nullptr;
+    return WorldSystems<AnimatorSystem>::of(world);
 }
 
 void AnimatorSystem::advance(float seconds) {

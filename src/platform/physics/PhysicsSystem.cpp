@@ -6,20 +6,14 @@
 #include <utility>
 
 #include "platform/core/Content.h"
+#include "platform/core/WorldSystems.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
 
 namespace velandra {
 
-namespace {
-std::vector<std::pair<const World*, PhysicsSystem*>>& systems() {
-    static std::vector<std::pair<const World*, PhysicsSystem*>> all;
-    return all;
-}
-}  // namespace
-
 PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine), colliders_(engine.world()) {
-    systems().emplace_back(&engine.world(), this);
+    WorldSystems<PhysicsSystem>::enter(&engine.world(), this);
     registerColliderComponents(engine.content().registry());
     registerBodyComponent(engine.content().registry());
     // First in the phase: the phase's hooks see the world as this step left it.
@@ -39,17 +33,11 @@ PhysicsSystem::PhysicsSystem(Engine& engine) : engine_(engine), colliders_(engin
 
 PhysicsSystem::~PhysicsSystem() {
     engine_.removeHook(hook_);
-    auto& all = systems();
-    all.erase(
-        std::remove_if(all.begin(), all.end(), [this](const auto& e) { return e.second == this; }),
-        all.end());
+    WorldSystems<PhysicsSystem>::leave(this);
 }
 
 PhysicsSystem* PhysicsSystem::of(const World* world) {
-    if (!world) return nullptr;
-    for (const auto& [w, s] : systems())
-        if (w == world) return s;
-    return nullptr;
+    return WorldSystems<PhysicsSystem>::of(world);
 }
 
 }  // namespace velandra
