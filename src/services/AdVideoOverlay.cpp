@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "shell/LayoutSpace.h"
 #include "state/gmDat.h"
+#include "toolkit/UiParts.h"
 #include "toolkit/libTouch.h"
 
 namespace velandra {
@@ -15,32 +16,9 @@ namespace velandra {
 namespace {
 
 constexpr Color kShade{0.02f, 0.03f, 0.08f, 0.94f};
-constexpr Color kPanel{0x1B / 255.f, 0x27 / 255.f, 0x48 / 255.f, 1};
 constexpr Color kPanelLight{0x2E / 255.f, 0x3E / 255.f, 0x6B / 255.f, 1};
-constexpr Color kInk{0xF2 / 255.f, 0xF5 / 255.f, 0xFF / 255.f, 1};
 constexpr Color kQuiet{0xA9 / 255.f, 0xB6 / 255.f, 0xD9 / 255.f, 1};
 constexpr Color kGlass{0x43 / 255.f, 0xD9 / 255.f, 0xE8 / 255.f, 1};
-
-Object* rect(World& w, const char* name, Object* parent, Vec3 pos, Vec2 size, Color color) {
-    Object* o = w.create(name, parent);
-    o->setLocalPosition(pos);
-    o->setSize(size);
-    o->add<Picture>()->color = color;
-    return o;
-}
-
-Object* label(World& w, const char* name, Object* parent, Vec3 pos, Vec2 size, const std::string& s,
-              float fontSize, Color color) {
-    Object* o = w.create(name, parent);
-    o->setLocalPosition(pos);
-    o->setSize(size);
-    Text* t = o->add<Text>();
-    t->text = s;
-    t->fontSize = fontSize;
-    t->color = color;
-    t->bold = true;
-    return o;
-}
 
 std::string secondsText(int seconds) {
     const std::string n = std::to_string(seconds < 0 ? 0 : seconds);
@@ -66,19 +44,19 @@ void AdVideoOverlay::open(Object& host, const CRect* frame, int seconds) {
     const Vec3 centre = full
                             ? Vec3{0, 40, 0}
                             : Vec3{frame->x + frame->w / 2 - 320, 480 - frame->y - frame->h / 2, 0};
-    if (full) rect(*w, "ad_shade", root, {0, 0, 0}, {4000, 4000}, kShade);
-    Object* panel = rect(*w, "ad_panel", root, centre, size, kPanel);
-    rect(*w, "ad_panel_edge", panel, {0, size.y / 2 - 3, 0}, {size.x, 6}, kGlass);
+    if (full) ui::box(*w, "ad_shade", root, {0, 0, 0}, {4000, 4000}, kShade);
+    Object* panel = ui::box(*w, "ad_panel", root, centre, size, ui::PANEL);
+    ui::box(*w, "ad_panel_edge", panel, {0, size.y / 2 - 3, 0}, {size.x, 6}, kGlass);
     const float font = full ? 1.0f : size.y / 420.0f;
-    label(*w, "ad_caption", panel, {0, size.y * 0.28f, 0}, {size.x - 40, 60 * font},
-          gmDat::langJp() ? "動画広告" : "VIDEO AD", 40 * font, kInk);
-    seconds_ = label(*w, OBJ_SECONDS, panel, {0, -size.y * 0.12f, 0}, {size.x - 40, 50 * font},
-                     secondsText(seconds), 30 * font, kQuiet)
+    ui::label(*w, "ad_caption", panel, {0, size.y * 0.28f, 0}, {size.x - 40, 60 * font}, 40 * font,
+              ui::INK, gmDat::langJp() ? "動画広告" : "VIDEO AD", true);
+    seconds_ = ui::label(*w, OBJ_SECONDS, panel, {0, -size.y * 0.12f, 0}, {size.x - 40, 50 * font},
+                         30 * font, kQuiet, secondsText(seconds), true)
                    ->id();
     // The bar fills as the video plays.
     const Vec2 bar{size.x - 80, std::max(6.0f, 12 * font)};
-    rect(*w, "ad_progress_bg", panel, {0, -size.y * 0.3f, 0}, bar, kPanelLight);
-    Object* fill = rect(*w, "ad_progress", panel, {0, -size.y * 0.3f, 0}, bar, kGlass);
+    ui::box(*w, "ad_progress_bg", panel, {0, -size.y * 0.3f, 0}, bar, kPanelLight);
+    Object* fill = ui::box(*w, "ad_progress", panel, {0, -size.y * 0.3f, 0}, bar, kGlass);
     Picture* fp = fill->get<Picture>();
     fp->fillMethod = FillMethod::Horizontal;
     fp->setFillAmount(0);
@@ -89,8 +67,8 @@ void AdVideoOverlay::open(Object& host, const CRect* frame, int seconds) {
     const Vec3 at =
         full ? Vec3{240, 390, 0}
              : Vec3{centre.x + size.x / 2 - side / 2 - 6, centre.y + size.y / 2 - side / 2 - 6, 0};
-    Object* btn = rect(*w, OBJ_CLOSE, root, at, {side, side}, kPanelLight);
-    label(*w, "ad_close_mark", btn, {0, 0, 0}, {side, side}, "×", side * 0.7f, kInk);
+    Object* btn = ui::box(*w, OBJ_CLOSE, root, at, {side, side}, kPanelLight);
+    ui::label(*w, "ad_close_mark", btn, {0, 0, 0}, {side, side}, side * 0.7f, ui::INK, "×", true);
     close_ = btn->id();
 }
 

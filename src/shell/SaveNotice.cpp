@@ -7,37 +7,17 @@
 #include "platform/core/Visuals.h"
 #include "state/gmDat.h"
 #include "state/libSave.h"
+#include "toolkit/UiParts.h"
 
 namespace velandra {
 
 namespace {
 
-// The panel of the art direction, with the money gold as the warning's edge.
-constexpr Color kGold{0xF4 / 255.0f, 0xC5 / 255.0f, 0x42 / 255.0f, 1};
-constexpr Color kPanel{0x1B / 255.0f, 0x27 / 255.0f, 0x48 / 255.0f, 0.96f};
-constexpr Color kInk{0xF2 / 255.0f, 0xF5 / 255.0f, 0xFF / 255.0f, 1};
 // In the top part of the reference screen, clear of the header strip: inside the safe area of
 // every device shape.
 constexpr Vec3 kPanelAt{0, 300, 0};
 constexpr Vec2 kPanelSize{600, 170};
-
-Object* box(World& w, const char* name, Object* parent, Vec2 size, Color color) {
-    Object* o = w.create(name, parent);
-    o->setSize(size);
-    o->add<Picture>()->color = color;
-    return o;
-}
-
-Object* label(World& w, const char* name, Object* parent, Vec3 at, Vec2 size, float fontSize,
-              Color color) {
-    Object* o = w.create(name, parent);
-    o->setLocalPosition(at);
-    o->setSize(size);
-    auto* t = o->add<Text>();
-    t->fontSize = fontSize;
-    t->color = color;
-    return o;
-}
+constexpr Color kPanel{ui::PANEL.r, ui::PANEL.g, ui::PANEL.b, 0.96f};
 
 }  // namespace
 
@@ -50,12 +30,11 @@ SaveNotice* SaveNotice::attach(World& world, Object* parent) {
     canvas->sortingOrder = SORTING_ORDER;
     canvas->receivesTouches = false;
     banner->add<OpacityGroup>();
-    Object* edge = box(world, "save_notice_edge", banner, kPanelSize, kGold);
-    edge->setLocalPosition(kPanelAt);
-    box(world, "save_notice_panel", edge, kPanelSize - Vec2{6, 6}, kPanel);
-    Object* title = label(world, OBJ_TITLE, edge, {0, 52, 0}, {560, 40}, 28, kGold);
-    title->get<Text>()->bold = true;
-    Object* body = label(world, OBJ_TEXT, edge, {0, -22, 0}, {560, 100}, 22, kInk);
+    Object* edge = ui::box(world, "save_notice_edge", banner, kPanelAt, kPanelSize, ui::GOLD);
+    ui::box(world, "save_notice_panel", edge, {}, kPanelSize - Vec2{6, 6}, kPanel);
+    Object* title =
+        ui::label(world, OBJ_TITLE, edge, {0, 52, 0}, {560, 40}, 28, ui::GOLD, "", true);
+    Object* body = ui::label(world, OBJ_TEXT, edge, {0, -22, 0}, {560, 100}, 22, ui::INK);
     banner->setActive(false);
     auto* notice = root->add<SaveNotice>();
     notice->banner_ = banner->id();
