@@ -174,6 +174,7 @@ int main(int argc, char** argv) {
         velandra::seedFromEntropyUnlessGiven(options);
         return velandra::runDesktop(options, desk);
     }
+    if (bot && !script.empty()) return usage("--script and --bot cannot both play");
     if (monkeyFrames > 0) {
         if (bot || !script.empty()) return usage("--monkey plays alone: no --script or --bot");
         return velandra::runMonkey(options, monkeyFrames, std::cout, std::cerr);
