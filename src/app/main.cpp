@@ -16,6 +16,7 @@
 #include "shell/CoreBot.h"
 #include "shell/GameOptions.h"
 #include "shell/HeadlessDriver.h"
+#include "shell/Monkey.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ void printHelp() {
         "       velandra [window flags] [common flags]\n"
         "       velandra --headless --script FILE [common flags]\n"
         "       velandra --headless --bot core --frames N [common flags]\n"
+        "       velandra --headless --monkey FRAMES [common flags]\n"
         "       velandra save show|export FILE|import FILE|check [--data-dir D]\n"
         "\n"
         "--headless --script FILE runs the game without a window on a virtual clock, one\n"
@@ -35,6 +37,11 @@ void printHelp() {
         "--headless --bot core --frames N lets a bot play the core loop for N frames (it\n"
         "banks, buys and opens packs by tapping) and prints one JSON line with money,\n"
         "packs unlocked, kinds held and packs bought; --seed S makes another run.\n"
+        "--headless --monkey FRAMES plays every screen at random like a careless player\n"
+        "(taps, drags, back, pauses, clock jumps, network and ad failures, kills and\n"
+        "restarts), checks the save and the screens after every change and stops at the\n"
+        "first broken check with its seed and frame. Without --data-dir it uses a new\n"
+        "temporary folder; without --seed it draws one and prints it.\n"
         "\n"
         "window flags:\n"
         "  --window W H        window size in pixels (default: the screen fitted to the desktop)\n"
@@ -87,6 +94,7 @@ int main(int argc, char** argv) {
     std::string script;
     bool bot = false;
     int botFrames = -1;
+    long monkeyFrames = -1;
     for (size_t i = 0; i < args.size();) {
         std::string err;
         if (args[i] == "--device") desk.deviceGiven = true;
@@ -135,6 +143,13 @@ int main(int argc, char** argv) {
             if (i + 1 >= args.size() || (botFrames = count(args[i + 1], 0)) < 0)
                 return usage("--frames takes a number of frames from 0 to 100000");
             i += 2;
+        } else if (a == "--monkey") {
+            char* end = nullptr;
+            const std::string v = i + 1 < args.size() ? args[i + 1] : std::string();
+            monkeyFrames = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end || monkeyFrames < 1 || monkeyFrames > velandra::Monkey::MAX_FRAMES)
+                return usage("--monkey takes a number of frames from 1 to 100000000");
+            i += 2;
         } else if (a == "--script") {
             if (i + 1 >= args.size()) return usage("--script needs a file");
             script = args[i + 1];
@@ -150,6 +165,7 @@ int main(int argc, char** argv) {
     if (options.contentDir == VELANDRA_CONTENT_DIR) options.contentDir = paths.contentDir;
     if (!headless) {
         if (botFrames >= 0) return usage("--frames runs with --headless");
+        if (monkeyFrames > 0) return usage("--monkey runs with --headless");
         if ((!desk.shotFile.empty() || !script.empty() || bot) && desk.benchFrames <= 0)
             return usage("--shot, --script and --bot go with --bench-frames (or --headless)");
         if (bot && !script.empty()) return usage("--script and --bot cannot both play");
@@ -158,7 +174,13 @@ int main(int argc, char** argv) {
         velandra::seedFromEntropyUnlessGiven(options);
         return velandra::runDesktop(options, desk);
     }
-    if (bot == !script.empty()) return usage("--headless needs --script FILE or --bot core");
+    if (bot && !script.empty()) return usage("--script and --bot cannot both play");
+    if (monkeyFrames > 0) {
+        if (bot || !script.empty()) return usage("--monkey plays alone: no --script or --bot");
+        return velandra::runMonkey(options, monkeyFrames, std::cout, std::cerr);
+    }
+    if (bot == !script.empty())
+        return usage("--headless needs --script FILE, --bot core or --monkey FRAMES");
     if (bot != (botFrames >= 0)) return usage("--bot core goes with --frames N");
     velandra::HeadlessDriver driver(options, std::cout, std::cerr);
     velandra::HeadlessShots shots(driver.game(), paths.bakedDir);

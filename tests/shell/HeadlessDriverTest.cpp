@@ -323,7 +323,11 @@ TEST(GameBinary, FlagsAreCheckedInOnePlace) {
         {"--headless --bot core --frames 300 --seed 2", 0, "\"packs_bought\":"},
         {"--headless --bot core", 2, "--bot core goes with --frames N"},
         {"--headless --bot idle --frames 5", 2, "--bot takes core"},
-        {"--headless --bot core --frames 5 --script x", 2, "--script FILE or --bot core"},
+        {"--headless --bot core --frames 5 --script x", 2, "--script and --bot cannot both play"},
+        {"--headless --monkey 0", 2, "--monkey takes a number of frames"},
+        {"--headless --monkey 5 --script x", 2, "--monkey plays alone"},
+        {"--monkey 5", 2, "--monkey runs with --headless"},
+        {"--headless --monkey 300 --seed 4", 0, "\"monkey\":\"clean\""},
         {"--frames 5", 2, "--frames runs with --headless"},
         {"--bot core", 2, "go with --bench-frames"},
     };
