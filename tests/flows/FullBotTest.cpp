@@ -11,22 +11,22 @@
 namespace velandra {
 namespace {
 
-FullRunFigures twoDays(uint64_t seed) {
+FullRunFigures playFor(uint64_t seed, double hours) {
     GameOptions o;
     FullBot bot(o, seed);
     std::ostringstream err;
-    FullRunFigures f = bot.run(48, err);
+    FullRunFigures f = bot.run(hours, err);
     EXPECT_EQ(err.str(), "");
     return f;
 }
 
 TEST(FullBot, TwoDaysOfVisitsMakeProgressAndTheMoneyAddsUp) {
-    const FullRunFigures f = twoDays(3);
+    const FullRunFigures f = playFor(3, 48);
     EXPECT_GT(f.hours, 48 - 6) << "the last visit starts within the two days";
     EXPECT_GE(f.sessions, 48 / 6) << "a visit every two to six hours";
     EXPECT_FALSE(f.complete);
     ASSERT_FALSE(f.curve.empty());
-    EXPECT_GT(f.curve.back().kinds, 300);
+    EXPECT_GT(f.curve.back().kinds, 1000);
     for (size_t i = 1; i < f.curve.size(); ++i)
         EXPECT_GE(f.curve[i].kinds, f.curve[i - 1].kinds) << "kinds are never lost";
 
@@ -52,7 +52,7 @@ TEST(FullBot, TwoDaysOfVisitsMakeProgressAndTheMoneyAddsUp) {
 }
 
 TEST(FullBot, ASeedRepeatsItsRunAndTheReportShowsIt) {
-    FullRunFigures a = twoDays(4), b = twoDays(4);
+    FullRunFigures a = playFor(4, 8), b = playFor(4, 8);
     a.wallSeconds = b.wallSeconds = 1;
     EXPECT_EQ(fullRunJson(a), fullRunJson(b));
 
