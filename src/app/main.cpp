@@ -13,6 +13,7 @@
 #include "platform/render/SpriteAtlas.h"
 #include "platform/sdl/Screenshot.h"
 #include "platform/sdl/SystemInfo.h"
+#include "shell/BalanceReport.h"
 #include "shell/CoreBot.h"
 #include "shell/GameOptions.h"
 #include "shell/HeadlessDriver.h"
@@ -28,6 +29,7 @@ void printHelp() {
         "       velandra --headless --script FILE [common flags]\n"
         "       velandra --headless --bot core --frames N [common flags]\n"
         "       velandra --headless --monkey FRAMES [common flags]\n"
+        "       velandra --headless --bot full [--report FILE] [common flags]\n"
         "       velandra save show|export FILE|import FILE|check [--data-dir D]\n"
         "\n"
         "--headless --script FILE runs the game without a window on a virtual clock, one\n"
@@ -37,6 +39,9 @@ void printHelp() {
         "--headless --bot core --frames N lets a bot play the core loop for N frames (it\n"
         "banks, buys and opens packs by tapping) and prints one JSON line with money,\n"
         "packs unlocked, kinds held and packs bought; --seed S makes another run.\n"
+        "--headless --bot full plays three patient players (seeds S, S+1, S+2) from a new\n"
+        "save to all 9999 kinds in game time and prints one JSON line each; --report FILE\n"
+        "writes the balance report (Markdown) and its curve (FILE with .svg) beside it.\n"
         "--headless --monkey FRAMES plays every screen at random like a careless player\n"
         "(taps, drags, back, pauses, clock jumps, network and ad failures, kills and\n"
         "restarts), checks the save and the screens after every change and stops at the\n"
@@ -93,6 +98,8 @@ int main(int argc, char** argv) {
     bool headless = false;
     std::string script;
     bool bot = false;
+    bool botFull = false;
+    std::string report;
     int botFrames = -1;
     long monkeyFrames = -1;
     for (size_t i = 0; i < args.size();) {
@@ -136,8 +143,10 @@ int main(int argc, char** argv) {
             desk.shotFile = args[i + 1];
             i += 2;
         } else if (a == "--bot") {
-            if (i + 1 >= args.size() || args[i + 1] != "core") return usage("--bot takes core");
-            bot = true;
+            if (i + 1 >= args.size() || (args[i + 1] != "core" && args[i + 1] != "full"))
+                return usage("--bot takes core or full");
+            bot = args[i + 1] == "core";
+            botFull = !bot;
             i += 2;
         } else if (a == "--frames") {
             if (i + 1 >= args.size() || (botFrames = count(args[i + 1], 0)) < 0)
@@ -149,6 +158,10 @@ int main(int argc, char** argv) {
             monkeyFrames = std::strtol(v.c_str(), &end, 10);
             if (v.empty() || *end || monkeyFrames < 1 || monkeyFrames > velandra::Monkey::MAX_FRAMES)
                 return usage("--monkey takes a number of frames from 1 to 100000000");
+            i += 2;
+        } else if (a == "--report") {
+            if (i + 1 >= args.size()) return usage("--report needs a file");
+            report = args[i + 1];
             i += 2;
         } else if (a == "--script") {
             if (i + 1 >= args.size()) return usage("--script needs a file");
@@ -166,6 +179,7 @@ int main(int argc, char** argv) {
     if (!headless) {
         if (botFrames >= 0) return usage("--frames runs with --headless");
         if (monkeyFrames > 0) return usage("--monkey runs with --headless");
+        if (botFull) return usage("--bot full runs with --headless");
         if ((!desk.shotFile.empty() || !script.empty() || bot) && desk.benchFrames <= 0)
             return usage("--shot, --script and --bot go with --bench-frames (or --headless)");
         if (bot && !script.empty()) return usage("--script and --bot cannot both play");
@@ -175,6 +189,12 @@ int main(int argc, char** argv) {
         return velandra::runDesktop(options, desk);
     }
     if (bot && !script.empty()) return usage("--script and --bot cannot both play");
+    if (!report.empty() && !botFull) return usage("--report goes with --bot full");
+    if (botFull) {
+        if (!script.empty() || monkeyFrames > 0 || botFrames >= 0)
+            return usage("--bot full plays alone, to the end: no --script, --monkey or --frames");
+        return velandra::runFullBot(options, options.seed, report, std::cout, std::cerr);
+    }
     if (monkeyFrames > 0) {
         if (bot || !script.empty()) return usage("--monkey plays alone: no --script or --bot");
         return velandra::runMonkey(options, monkeyFrames, std::cout, std::cerr);

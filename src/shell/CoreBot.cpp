@@ -6,15 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/cardInfo.h"
-#include "platform/anim/Animator.h"
-#include "platform/core/World.h"
 #include "services/AdVideoOverlay.h"
+#include "shell/BotEyes.h"
 #include "shell/Game.h"
 #include "shell/HeadlessDriver.h"
-#include "shell/ccAllManager.h"
 #include "state/gmDat.h"
-#include "toolkit/ListAnimTag.h"
-#include "toolkit/libAnim.h"
 
 namespace velandra {
 
@@ -28,36 +24,11 @@ constexpr int kReactMin = 12, kReactMax = 45;
 // Looks at a video button that does not come on before the player goes back (about 5 s).
 constexpr int kVideoPatience = 150;  // a look every other frame
 
-const Object* shown(Game& game, const char* name) {
-    const Object* o = game.engine().world().find(name);
-    return o && o->activeInHierarchy() ? o : nullptr;
-}
-
-// A button the player may press now: shown, waiting for a press and not "off".
-bool ready(Game& game, const char* name) {
-    const Object* o = shown(game, name);
-    if (!o) return false;
-    const auto* a = o->get<Animator>();
-    return !a || (libAnim::chkTag(o, ListAnimTag::BTN_WAIT) && !a->getBool("off"));
-}
-
-std::string tap(const char* name) {
-    return std::string("tap @") + name;
-}
-
-// The first of names the player may press, as a tap; "" when none.
-std::string firstReady(Game& game, std::initializer_list<const char*> names) {
-    for (const char* n : names)
-        if (ready(game, n)) return tap(n);
-    return {};
-}
-
-Json screenFields(const Game& game) {
-    Json f = Json::object();
-    if (const auto* cc = dynamic_cast<const ccAllManager*>(game.engine().sceneController()))
-        cc->dumpFields(f);
-    return f;
-}
+using bot::firstReady;
+using bot::ready;
+using bot::screenFields;
+using bot::shown;
+using bot::tap;
 
 }  // namespace
 
