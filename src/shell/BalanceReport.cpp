@@ -77,13 +77,17 @@ std::string balanceMarkdown(const std::vector<FullRunFigures>& runs, const std::
           << (r.wallSeconds > 0 ? thousands((long long)(r.hours * 3600 / r.wallSeconds)) : "-")
           << " |\n";
 
-    o << "\n## Milestones (game hours / visits)\n\n| Milestone |";
-    for (const auto& r : runs)
-        o << " seed " << r.seed << " |";
-    o << "\n|---|";
-    for (size_t i = 0; i < runs.size(); ++i)
-        o << "---|";
-    o << '\n';
+    // A section whose table has a column per run.
+    auto section = [&](const char* title, const char* first) {
+        o << "\n## " << title << "\n\n| " << first << " |";
+        for (const auto& r : runs)
+            o << " seed " << r.seed << " |";
+        o << "\n|---|";
+        for (size_t i = 0; i < runs.size(); ++i)
+            o << "---|";
+        o << '\n';
+    };
+    section("Milestones (game hours / visits)", "Milestone");
     // The order in which the first run reached them.
     if (!runs.empty())
         for (const auto& m : runs.front().milestones) {
@@ -97,13 +101,7 @@ std::string balanceMarkdown(const std::vector<FullRunFigures>& runs, const std::
         }
 
     auto perRun = [&](const char* title, auto row, const auto& keys) {
-        o << "\n## " << title << "\n\n| |";
-        for (const auto& r : runs)
-            o << " seed " << r.seed << " |";
-        o << "\n|---|";
-        for (size_t i = 0; i < runs.size(); ++i)
-            o << "---|";
-        o << '\n';
+        section(title, "");
         for (const auto& k : keys) {
             o << "| " << k.first << " |";
             for (const auto& r : runs)
