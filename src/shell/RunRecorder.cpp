@@ -101,9 +101,9 @@ void RunRecorder::framesUpTo(uint64_t frame) {
     written_ = frame;
 }
 
-void RunRecorder::catchUpClock(int64_t atLeastTicks) {
+void RunRecorder::catchUpClock(int64_t atLeastTicks, bool forwardOnly) {
     const int64_t ahead = wall_.nowUtc() - clock_.nowUtc();
-    if (std::llabs(ahead) < atLeastTicks) return;
+    if (std::llabs(ahead) < atLeastTicks || (forwardOnly && ahead < 0)) return;
     const int64_t ms = ahead / kTicksPerMs;  // whole milliseconds keep the text short and exact
     if (ms == 0) return;
     framesUpTo(game_->engine().frameCount());
@@ -123,7 +123,7 @@ void RunRecorder::beforeFrame() {
         framesUpTo(frame);
         write("expect state " + dumpState(*game_) + "\n");
     }
-    catchUpClock(kCatchUpTicks);
+    catchUpClock(kCatchUpTicks, false);
 }
 
 void RunRecorder::windowSize(int w, int h) {
@@ -137,7 +137,7 @@ void RunRecorder::windowSize(int w, int h) {
 void RunRecorder::setPaused(bool paused) {
     if (!game_ || game_->engine().paused() == paused) return;
     // A game that resumes reads the time it was away: the clock is caught up first.
-    if (!paused) catchUpClock(kTicksPerMs);
+    if (!paused) catchUpClock(kTicksPerMs, true);
     framesUpTo(game_->engine().frameCount());
     write(paused ? "pause\n" : "resume\n");
 }

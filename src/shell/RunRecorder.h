@@ -52,7 +52,9 @@ private:
     void write(const std::string& line);
     // "frames N" for the frames run since the last line, up to the frame about to take input.
     void framesUpTo(uint64_t frame);
-    void catchUpClock(int64_t atLeastTicks);
+    // The game's clock moved to the wall's when they are atLeastTicks apart (forwardOnly: and
+    // the wall is ahead), in whole milliseconds, with the line that says so.
+    void catchUpClock(int64_t atLeastTicks, bool forwardOnly);
     void taken(const InputQueue::Event& e);
     // The script's number of a touch: fingers get the lowest free one while they are down.
     int finger(int64_t id, bool down);
