@@ -32,13 +32,15 @@ public:
 
 class DeskRun {
 public:
-    DeskRun(const GameOptions& options, const std::string& file, int checkEvery = 0)
+    // touch: a touch screen's fingers (at the rendering resolution) instead of the mouse.
+    DeskRun(const GameOptions& options, const std::string& file, int checkEvery = 0,
+            bool touch = false)
         : wall_(HeadlessDriver::START_TICKS),
-          input_(false, {float(options.device.screenWidth), float(options.device.screenHeight)}),
+          input_(touch, surface(options.device, touch)),
           recorder_(file, wall_, checkEvery) {
         game_ = std::make_unique<Game>(options, GamePlatform{&recorder_.clock(), &input_});
         std::string why;
-        EXPECT_TRUE(recorder_.begin(options, false, game_->store(), why)) << why;
+        EXPECT_TRUE(recorder_.begin(options, touch, game_->store(), why)) << why;
         EXPECT_TRUE(game_->start());
         recorder_.attach(*game_, input_);
         input_.setLayoutMap(libTouch::layoutMap());
@@ -67,6 +69,9 @@ public:
         const CPoint c = o ? layoutCentreOf(*o) : CPoint{};
         return input_.fromLayout({c.x, c.y});
     }
+    // A finger (or the mouse, id 0) at a layout point, taken in by the next frame.
+    void down(Vec2 layout, int64_t id = 0) { input_.down(input_.fromLayout(layout), id); }
+    void up(Vec2 layout, int64_t id = 0) { input_.up(input_.fromLayout(layout), id); }
     // A click: pressed and released between two frames, as a quick mouse does.
     void click(const std::string& name) {
         const Vec2 px = at(name);
@@ -103,6 +108,12 @@ public:
     const std::string& error() const { return recorder_.error(); }
 
 private:
+    static Vec2 surface(const BootDevice& d, bool touch) {
+        if (!touch) return {float(d.screenWidth), float(d.screenHeight)};
+        const libGame::DispFit fit = libGame::dispFit(float(d.screenWidth), float(d.screenHeight));
+        return {float(fit.w), float(fit.h)};
+    }
+
     QuietLog log_;
     VirtualClock wall_;
     ScriptedInput input_;

@@ -143,6 +143,33 @@ TEST_F(RecordedRun, TheRecordingReadsAsWhatHappenedAndKeepsNoInstallId) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST_F(RecordedRun, ATouchScreenRunWithTwoFingersReplaysToTheSameState) {
+    const std::string rec = file("rec.txt");
+    {
+        DeskRun run(options_, rec, 30, true);
+        run.until("MAINMENU");
+        run.down({320, 400}, 9001);  // held on the glass
+        run.frames(20);
+        run.down({120, 820}, 42);  // a second finger on the purchase button, then both lift
+        run.frames(2);
+        run.up({120, 820}, 42);
+        run.up({330, 410}, 9001);
+        run.frames(3);
+        run.down({320, 400}, 42);  // the lowest free number again
+        run.up({320, 400}, 42);
+        run.frames(120);
+        run.finish();
+    }
+    const std::string text = readText(rec);
+    EXPECT_NE(text.find("\n# input touch\n"), std::string::npos);
+    EXPECT_NE(text.find("\ndown 120 820 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nup 330 410\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nup 320 400\n"), std::string::npos) << "finger 0 is free again\n"
+                                                                << text;
+    const Replayed r = replay(rec);
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
 TEST_F(RecordedRun, AReplayThatPartsFromTheRunNamesTheFirstCheckedFrameThatDiffers) {
     const std::string rec = file("rec.txt");
     recordFirstMinutes(rec, 60);
