@@ -68,8 +68,7 @@ int DesktopSession::openWindow(const DesktopOptions& desk, const BootDevice& dev
     return 0;
 }
 
-int DesktopSession::open(GameOptions& options, const DesktopOptions& desk,
-                         RunRecorder* recorder) {
+int DesktopSession::open(GameOptions& options, const DesktopOptions& desk, RunRecorder* recorder) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // SDL falls back to drivers that draw nowhere ("offscreen", "dummy") when there is no
@@ -137,8 +136,10 @@ bool DesktopSession::beginRecording(RunRecorder& recorder, const GameOptions& op
     if (store && !store->refusal().empty()) return true;
     for (const std::string& f : {desk.recordFile, desk.recordFile + ".save"}) {
         if (store && store->ownsPath(f)) {
-            std::fprintf(stderr, "velandra: %s is one of the save's own files; record to a file "
-                                 "of its own\n", f.c_str());
+            std::fprintf(stderr,
+                         "velandra: %s is one of the save's own files; record to a file "
+                         "of its own\n",
+                         f.c_str());
             return false;
         }
     }

@@ -14,12 +14,9 @@ namespace velandra {
 int runReplay(const ReplayRequest& request, const std::string& bakedDir) {
     Replay replay(std::cout, std::cerr);
     if (!replay.load(request.file, request.dataDir)) return 1;
-    HeadlessDriver driver(replay.options(), std::cout, std::cerr, nullptr,
-                          replay.header().started, replay.header().touch);
+    HeadlessDriver driver(replay.options(), std::cout, std::cerr, nullptr, replay.header().started,
+                          replay.header().touch);
     HeadlessShots shots(driver.game(), bakedDir);
-    driver.setShot([&shots](Game&, const std::string& file, std::string& why) {
-        return shots.shot(file, why);
-    });
     if (!request.shotsDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(request.shotsDir, ec);

@@ -153,8 +153,9 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (a == "--record" || a == "--replay" || a == "--shots") {
             if (i + 1 >= args.size() || args[i + 1].empty()) return usage(a + " needs a file");
-            (a == "--record" ? desk.recordFile : a == "--replay" ? replay.file : replay.shotsDir) =
-                args[i + 1];
+            (a == "--record"   ? desk.recordFile
+             : a == "--replay" ? replay.file
+                               : replay.shotsDir) = args[i + 1];
             i += 2;
         } else if (a == "--check-every" || a == "--shot-every") {
             int& n = a == "--check-every" ? desk.checkEvery : replay.shotEvery;

@@ -26,8 +26,8 @@ std::string firstDifference(const nlohmann::json& expected, const nlohmann::json
     if (expected.is_object() && actual.is_object()) {
         for (const auto& [key, value] : expected.items()) {
             const auto it = actual.find(key);
-            const std::string d =
-                firstDifference(value, it == actual.end() ? nlohmann::json() : *it, joined(path, key));
+            const std::string d = firstDifference(
+                value, it == actual.end() ? nlohmann::json() : *it, joined(path, key));
             if (!d.empty()) return d;
         }
         for (const auto& [key, value] : actual.items())
@@ -37,10 +37,9 @@ std::string firstDifference(const nlohmann::json& expected, const nlohmann::json
         const size_t n = std::max(expected.size(), actual.size());
         for (size_t i = 0; i < n; ++i) {
             const nlohmann::json none;
-            const std::string d =
-                firstDifference(i < expected.size() ? expected[i] : none,
-                                i < actual.size() ? actual[i] : none,
-                                (path.empty() ? "" : path) + "[" + std::to_string(i) + "]");
+            const std::string d = firstDifference(
+                i < expected.size() ? expected[i] : none, i < actual.size() ? actual[i] : none,
+                (path.empty() ? "" : path) + "[" + std::to_string(i) + "]");
             if (!d.empty()) return d;
         }
     }

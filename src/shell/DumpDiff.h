@@ -9,7 +9,7 @@
 
 namespace velandra {
 
-// "PATH: expected A, the game has B" for the first difference in document order; empty when
+// "PATH: expected A, the game has B" for the first difference in key order; empty when
 // the two are equal. Long values are cut short.
 std::string firstDifference(const nlohmann::json& expected, const nlohmann::json& actual,
                             const std::string& path = "");

@@ -209,8 +209,8 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
     if (cmd == "window") {
         int wpx = 0, hpx = 0;
         if (!arity(2, 2)) return false;
-        if (!scriptInt(w[1], wpx) || !scriptInt(w[2], hpx) || wpx < 1 || hpx < 1 ||
-            wpx > 16384 || hpx > 16384) {
+        if (!scriptInt(w[1], wpx) || !scriptInt(w[2], hpx) || wpx < 1 || hpx < 1 || wpx > 16384 ||
+            hpx > 16384) {
             why = "window takes a width and a height from 1 to 16384 pixels";
             return false;
         }

@@ -66,8 +66,9 @@ bool readValue(RecordingHeader& h, const std::string& key, const std::vector<std
         size_t i = 0;
         GameOptions o;
         if (v.size() != 4 || parseCommonFlag(args, i, o, why) != FlagParse::Taken)
-            return why = "\"device\" takes W H TOP BOTTOM in pixels, with insets that leave some "
-                         "height",
+            return why =
+                       "\"device\" takes W H TOP BOTTOM in pixels, with insets that leave some "
+                       "height",
                    false;
         h.device = o.device;
     } else if (key == "input") {
@@ -84,8 +85,7 @@ bool readValue(RecordingHeader& h, const std::string& key, const std::vector<std
             return why = "\"started\" takes a UTC time as YYYY-MM-DD HH:MM:SS.FFFFFFF UTC", false;
     } else if (key == "save") {
         if (v.size() != 1 || v[0].find('/') != std::string::npos)
-            return why = "\"save\" takes the name of the file beside the recording, or none",
-                   false;
+            return why = "\"save\" takes the name of the file beside the recording, or none", false;
         h.saveFile = v[0] == "none" ? "" : v[0];
     }
     return true;
@@ -123,8 +123,8 @@ GameOptions RecordingHeader::options() const {
 
 bool parseRecordingHeader(const std::string& text, RecordingHeader& out, int& line,
                           std::string& why) {
-    static const char* const kKeys[] = {"version", "seed",    "lang",    "device", "input",
-                                        "network", "ads",     "started", "save"};
+    static const char* const kKeys[] = {"version", "seed", "lang",    "device", "input",
+                                        "network", "ads",  "started", "save"};
     std::vector<std::string> seen;
     std::istringstream in(text);
     line = 0;
@@ -185,14 +185,14 @@ bool utcFromText(const std::string& text, UtcTicks& out) {
     int y = 0, h = 0, mi = 0, s = 0, n = 0;
     unsigned mo = 0, d = 0;
     char frac[8] = {};
-    if (std::sscanf(text.c_str(), "%4d-%2u-%2u %2d:%2d:%2d.%7[0-9] UTC%n", &y, &mo, &d, &h, &mi,
-                    &s, frac, &n) != 7 ||
+    if (std::sscanf(text.c_str(), "%4d-%2u-%2u %2d:%2d:%2d.%7[0-9] UTC%n", &y, &mo, &d, &h, &mi, &s,
+                    frac, &n) != 7 ||
         size_t(n) != text.size() || std::string(frac).size() != 7)
         return false;
     const year_month_day ymd{year{y}, month{mo}, day{d}};
     if (!ymd.ok() || y < 1 || h > 23 || mi > 59 || s > 59) return false;
-    const int64_t secs = int64_t(sys_days(ymd).time_since_epoch().count()) * 86400 +
-                         h * 3600 + mi * 60 + s;
+    const int64_t secs =
+        int64_t(sys_days(ymd).time_since_epoch().count()) * 86400 + h * 3600 + mi * 60 + s;
     out = kUnixEpochTicks + secs * kTicksPerSecond + std::stoll(frac);
     return out >= 0 && out <= kMaxUtcTicks;
 }
@@ -239,7 +239,8 @@ bool applyStartSave(std::span<const uint8_t> bytes, PrefStore& store, std::strin
 }
 
 void paceClockWithFrames(Engine& engine, VirtualClock& clock) {
-    engine.addHook(FramePhase::Input, [&clock](const FrameTime&) { clock.stepFrame(); }, -1);
+    engine.addHook(
+        FramePhase::Input, [&clock](const FrameTime&) { clock.stepFrame(); }, -1);
 }
 
 }  // namespace velandra

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <ostream>
+#include <sstream>
+#include <vector>
 
 #include "platform/core/FileRead.h"
 #include "platform/store/FileStore.h"
@@ -33,6 +35,19 @@ bool Replay::load(const std::string& file, const std::string& dataDir) {
     if (!parseRecordingHeader(text_, header_, line, why)) {
         err_ << file << ':' << line << ": " << why << '\n';
         return false;
+    }
+    // A recording comes from someone else: it may not name files to write (a replay's
+    // screenshots go where --shots says).
+    std::istringstream lines(text_);
+    line = 0;
+    for (std::string l; std::getline(lines, l);) {
+        ++line;
+        const std::vector<std::string> w = scriptWords(l);
+        if (!w.empty() && w[0] == "shot") {
+            err_ << file << ':' << line
+                 << ": a replay writes no file a recording names (for screenshots: --shots DIR)\n";
+            return false;
+        }
     }
     if (header_.version != VELANDRA_VERSION)
         err_ << "velandra: " << file << " was recorded by version " << header_.version

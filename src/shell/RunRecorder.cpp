@@ -91,8 +91,8 @@ void RunRecorder::attach(Game& game, InputQueue& input) {
 void RunRecorder::write(const std::string& line) {
     if (!file_ || !error_.empty()) return;
     if (std::fputs(line.c_str(), file_) < 0 || std::fflush(file_) != 0)
-        error_ = "the recording " + path_ + " could not be written on (" +
-                 std::strerror(errno) + "); it ends before that";
+        error_ = "the recording " + path_ + " could not be written on (" + std::strerror(errno) +
+                 "); it ends before that";
 }
 
 void RunRecorder::framesUpTo(uint64_t frame) {
@@ -117,8 +117,7 @@ void RunRecorder::catchUpClock(int64_t atLeastTicks, bool forwardOnly) {
 void RunRecorder::beforeFrame() {
     if (!game_) return;
     const uint64_t frame = game_->engine().frameCount();
-    if (checkEvery_ > 0 && frame > 0 && frame % uint64_t(checkEvery_) == 0 &&
-        frame != lastCheck_) {
+    if (checkEvery_ > 0 && frame > 0 && frame % uint64_t(checkEvery_) == 0 && frame != lastCheck_) {
         lastCheck_ = frame;
         framesUpTo(frame);
         write("expect state " + dumpState(*game_) + "\n");

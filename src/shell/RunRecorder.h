@@ -1,11 +1,12 @@
 // RunRecorder: writes a run in the window as a headless script while it plays, so that the
 // headless driver can play it again frame for frame: the header (Recording.h), then every input
-// event on the frame the game took it in - "frames N" between them, touches as layout points,
-// back, pause and resume, the window's size - the real time that passed beyond the frames (a pause, a stall, the
-// system clock moved) as "clock +S", and at the end the final state and slots as expect lines,
-// then quit. The game's clock runs with the frames while recording (one 1/60 s step each) and
-// is caught up with the real clock at whole seconds, so the replay sees the same instants.
-// Every line reaches the file as it is written: a run that crashes leaves what it did.
+// event on the frame the game took it in ("frames N" between them, touches as layout points),
+// back, pause and resume, the window's size, the real time that passed beyond the frames (a
+// pause, a stall, the system clock moved) as "clock +S", and at the end the final state and
+// slots as expect lines, then quit. While recording, the game's clock runs with the frames (one
+// 1/60 s step each) and is caught up with the real clock, in whole milliseconds, whenever the
+// two are a second apart and at each resume: the replay sees the same instants. Every line
+// reaches the file as it is written: a run that crashes leaves what it did.
 #pragma once
 
 #include <cstdio>

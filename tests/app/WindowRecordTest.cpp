@@ -38,18 +38,18 @@ TEST(WindowRecord, AWindowRunDrivenByXdotoolReplaysHeadlessToTheSameState) {
     testing::TempDir dir;
     const fs::path out = dir.path();
     const std::string game = VELANDRA_GAME_BINARY;
-    const int driven = run("timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' " VELANDRA_TEST_DATA
-                           "/record/drive_window.sh '" +
-                           game + "' '" + out.string() + "' 2>'" + (out / "xvfb.err").string() +
-                           "'");
+    const int driven =
+        run("timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' " VELANDRA_TEST_DATA
+            "/record/drive_window.sh '" +
+            game + "' '" + out.string() + "' 2>'" + (out / "xvfb.err").string() + "'");
     if (!fs::exists(out / "started"))
         GTEST_SKIP() << "no X server could start here (xvfb-run: " << slurp(out / "xvfb.err")
                      << "): the window run is not tried";
     ASSERT_EQ(driven, 0) << slurp(out / "xvfb.err") << slurp(out / "game.err");
 
     const std::string rec = slurp(out / "rec.txt");
-    for (const char* line : {"\ndown ", "\nmove ", "\nup ", "\nback\n", "\npause\n",
-                             "\nresume\n", "\nexpect slots "}) {
+    for (const char* line : {"\ndown ", "\nmove ", "\nup ", "\nback\n", "\npause\n", "\nresume\n",
+                             "\nexpect slots "}) {
         EXPECT_NE(rec.find(line), std::string::npos) << "no \"" << line + 1 << "\" in\n" << rec;
     }
     // The second the window was minimised reaches the replay as time that passed.

@@ -153,7 +153,7 @@ TEST(InputQueue, TheEventsAFrameActsOnGiveTheSameFramesWhenPushedAgain) {
         {0, Kind::Move, {12, 10}},  // waits for the frame after the press
         {0, Kind::Up, {12, 10}},    // waits behind the move
         {0, Kind::Back, {}},
-        {0, Kind::Back, {}},        // one back a frame: the second waits
+        {0, Kind::Back, {}},  // one back a frame: the second waits
         {3, Kind::Down, {30, 30}},
         {3, Kind::Down, {31, 31}},  // already down: ignored
         {4, Kind::Move, {30, 30}},  // to where it is: no change
@@ -169,7 +169,8 @@ TEST(InputQueue, TheEventsAFrameActsOnGiveTheSameFramesWhenPushedAgain) {
         std::vector<std::vector<InputQueue::Event>> told(kFrames);
         InputQueue original(touchMode), replayed(touchMode);
         int frame = 0;
-        original.setTakenObserver([&](const InputQueue::Event& e) { told[size_t(frame)].push_back(e); });
+        original.setTakenObserver(
+            [&](const InputQueue::Event& e) { told[size_t(frame)].push_back(e); });
         auto push = [](InputQueue& q, Kind k, Vec2 px, int64_t id) {
             if (k == Kind::Down) q.down(px, id);
             if (k == Kind::Move) q.move(px, id);

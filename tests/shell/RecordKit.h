@@ -83,7 +83,8 @@ public:
         input_.down(input_.fromLayout(fromLayout));
         frames(1);
         for (int i = 1; i <= steps; ++i) {
-            input_.move(input_.fromLayout(fromLayout + (toLayout - fromLayout) * (float(i) / steps)));
+            input_.move(
+                input_.fromLayout(fromLayout + (toLayout - fromLayout) * (float(i) / steps)));
             frames(1);
         }
         input_.up(input_.fromLayout(toLayout));

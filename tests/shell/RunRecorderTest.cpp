@@ -125,10 +125,9 @@ TEST_F(RecordedRun, TheRecordingReadsAsWhatHappenedAndKeepsNoInstallId) {
     }
     const std::string text = readText(rec);
     // The events in the order they came, each on its own line.
-    const std::vector<std::string> wanted = {"window 640 960", "down 320 400", "move",
-                                             "up 400 420",     "back",         "pause",
-                                             "clock +30.0",    "resume",       "clock +3.0",
-                                             "expect state",   "expect slots", "quit"};
+    const std::vector<std::string> wanted = {
+        "window 640 960", "down 320 400", "move",       "up 400 420",   "back",         "pause",
+        "clock +30.0",    "resume",       "clock +3.0", "expect state", "expect slots", "quit"};
     size_t from = 0;
     for (const std::string& w : wanted) {
         const size_t at = text.find("\n" + w, from);
@@ -164,8 +163,7 @@ TEST_F(RecordedRun, ATouchScreenRunWithTwoFingersReplaysToTheSameState) {
     EXPECT_NE(text.find("\n# input touch\n"), std::string::npos);
     EXPECT_NE(text.find("\ndown 120 820 1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nup 330 410\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\nup 320 400\n"), std::string::npos) << "finger 0 is free again\n"
-                                                                << text;
+    EXPECT_NE(text.find("\nup 320 400\n"), std::string::npos) << "finger 0 is free again\n" << text;
     const Replayed r = replay(rec);
     EXPECT_EQ(r.status, 0) << r.err;
 }
@@ -240,6 +238,8 @@ TEST_F(RecordedRun, ADamagedRecordingGivesOneErrorWithItsLine) {
         {"a damaged tap", lineOf("down"), "down 320", "\"down\" takes 2 to 3 arguments"},
         {"a line cut short", lastState, "expect state {\"before\":\"MAI",
          "expect state: what follows is not whole JSON"},
+        {"a file to write", lastState, "shot /tmp/elsewhere.png",
+         "a replay writes no file a recording names"},
         {"an edited money", lastState, "expect state " + edited.dump(),
          "money: expected " + std::to_string(money + 1) + ", the game has " +
              std::to_string(money)},
