@@ -217,6 +217,16 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
         libGame::setScreenSize(wpx, hpx);
         return true;
     }
+    if (cmd == "cancel") {
+        int finger = 0;
+        if (!arity(0, 1)) return false;
+        if (w.size() == 2 && (!scriptInt(w[1], finger) || finger < 0 || finger > 9)) {
+            why = "cancel takes a finger number from 0 to 9";
+            return false;
+        }
+        input_.cancel(finger);
+        return true;
+    }
     if (cmd == "up" || cmd == "back" || cmd == "pause" || cmd == "resume" || cmd == "quit") {
         if (!arity(0, 0)) return false;
         if (cmd == "up") input_.up(lastPx_);

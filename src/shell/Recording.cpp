@@ -1,6 +1,7 @@
 // Recording: the header's lines, the start save's bytes, the paced clock.
 #include "shell/Recording.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <sstream>

@@ -17,6 +17,13 @@ namespace velandra {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A long session with a state check every second: larger than a script written by hand.
+constexpr size_t kMaxRecordingBytes = size_t(64) << 20;
+
+}  // namespace
+
 Replay::~Replay() {
     std::error_code ec;
     if (ownFolder_) fs::remove_all(folder_, ec);
@@ -24,7 +31,7 @@ Replay::~Replay() {
 
 bool Replay::load(const std::string& file, const std::string& dataDir) {
     file_ = file;
-    const FileBytes text = readRegularFile(file, SCRIPT_MAX_BYTES);
+    const FileBytes text = readRegularFile(file, kMaxRecordingBytes);
     if (!text.ok) {
         err_ << "velandra: cannot read the recording " << file << " (" << text.why << ")\n";
         return false;

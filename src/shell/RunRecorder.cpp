@@ -175,11 +175,14 @@ void RunRecorder::taken(const InputQueue::Event& e) {
     }
     const bool lifted = e.kind == Kind::Up || e.kind == Kind::Cancel;
     const int f = input_->touchMode() ? finger(e.id, !lifted) : 0;
+    const std::string fingerText = f ? " " + std::to_string(f) : std::string();
+    if (e.kind == Kind::Cancel) {
+        write("cancel" + fingerText + "\n");
+        return;
+    }
     const Vec2 at = libTouch::layoutMap().toLayout(e.px);
     const char* word = e.kind == Kind::Down ? "down" : e.kind == Kind::Move ? "move" : "up";
-    // The window's input never cancels a touch; were one cancelled, it ends where it was.
-    write(std::string(word) + " " + number(at.x) + " " + number(at.y) +
-          (f ? " " + std::to_string(f) : std::string()) + "\n");
+    write(std::string(word) + " " + number(at.x) + " " + number(at.y) + fingerText + "\n");
 }
 
 }  // namespace velandra

@@ -72,6 +72,7 @@ public:
     // A finger (or the mouse, id 0) at a layout point, taken in by the next frame.
     void down(Vec2 layout, int64_t id = 0) { input_.down(input_.fromLayout(layout), id); }
     void up(Vec2 layout, int64_t id = 0) { input_.up(input_.fromLayout(layout), id); }
+    void cancel(int64_t id) { input_.cancel(id); }
     // A click: pressed and released between two frames, as a quick mouse does.
     void click(const std::string& name) {
         const Vec2 px = at(name);

@@ -156,6 +156,13 @@ TEST_F(RecordedRun, ATouchScreenRunWithTwoFingersReplaysToTheSameState) {
         run.frames(3);
         run.down({320, 400}, 42);  // the lowest free number again
         run.up({320, 400}, 42);
+        run.frames(3);
+        run.down({500, 600}, 5);
+        run.down({320, 400}, 6);
+        run.frames(2);
+        run.cancel(6);  // the system took the second finger away
+        run.frames(2);
+        run.up({500, 600}, 5);
         run.frames(120);
         run.finish();
     }
@@ -164,6 +171,7 @@ TEST_F(RecordedRun, ATouchScreenRunWithTwoFingersReplaysToTheSameState) {
     EXPECT_NE(text.find("\ndown 120 820 1\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nup 330 410\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nup 320 400\n"), std::string::npos) << "finger 0 is free again\n" << text;
+    EXPECT_NE(text.find("\ncancel 1\n"), std::string::npos) << text;
     const Replayed r = replay(rec);
     EXPECT_EQ(r.status, 0) << r.err;
 }
