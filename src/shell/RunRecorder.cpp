@@ -147,7 +147,9 @@ void RunRecorder::finish() {
     write("expect state " + dumpState(*game_) + "\n");
     write("expect slots " + dumpSlots() + "\n");
     write("quit\n");
+    // The input may go before the recorder (the window's does): nothing is left pointing here.
     input_->setTakenObserver(nullptr);
+    input_ = nullptr;
     std::fclose(file_);
     file_ = nullptr;
 }

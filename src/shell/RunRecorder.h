@@ -44,7 +44,8 @@ public:
     void windowSize(int w, int h);
     // The game is paused or resumed (told before the game is).
     void setPaused(bool paused);
-    // The final state and slots, and quit; nothing more is written.
+    // The final state and slots, and quit; nothing more is written, and the input is let go
+    // of. A recorder that outlives the input it was attached to must have finished.
     void finish();
     // Why the recording stopped being written (a full disk); empty while it is sound.
     const std::string& error() const { return error_; }

@@ -38,9 +38,12 @@ TEST(WindowRecord, AWindowRunDrivenByXdotoolReplaysHeadlessToTheSameState) {
     testing::TempDir dir;
     const fs::path out = dir.path();
     const std::string game = VELANDRA_GAME_BINARY;
+    // Under the sanitizers the window's GL driver and D-Bus keep allocations past exit in
+    // libraries loaded without names; the recorder's own memory is checked by the in-process
+    // tests of recorded runs.
     const int driven =
-        run("timeout 120 xvfb-run -a -s '-screen 0 1280x1024x24' " VELANDRA_TEST_DATA
-            "/record/drive_window.sh '" +
+        run("ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 "
+            "1280x1024x24' " VELANDRA_TEST_DATA "/record/drive_window.sh '" +
             game + "' '" + out.string() + "' 2>'" + (out / "xvfb.err").string() + "'");
     if (!fs::exists(out / "started"))
         GTEST_SKIP() << "no X server could start here (xvfb-run: " << slurp(out / "xvfb.err")
