@@ -3,12 +3,14 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "app/BenchRun.h"
 #include "app/DesktopSession.h"
 #include "app/FrameLoop.h"
 #include "shell/BenchSequence.h"
+#include "shell/RunRecorder.h"
 
 namespace velandra {
 
@@ -20,10 +22,25 @@ int runDesktop(GameOptions options, const DesktopOptions& desk) {
         return 1;
     }
     if (desk.benchBot) sequence.useBot(options.seed);
+    SystemClock wall;
+    std::optional<RunRecorder> recorder;
+    if (!desk.recordFile.empty()) recorder.emplace(desk.recordFile, wall, desk.checkEvery);
     DesktopSession session;
-    if (const int status = session.open(options, desk); status != 0) return status;
+    if (const int status = session.open(options, desk, recorder ? &*recorder : nullptr);
+        status != 0)
+        return status;
     BenchRun bench(desk.benchFrames, desk.started);
-    FrameLoop(session, desk, bench, sequence.active() ? &sequence : nullptr).run();
+    FrameLoop(session, desk, bench, sequence.active() ? &sequence : nullptr,
+              recorder ? &*recorder : nullptr)
+        .run();
+    if (recorder) {
+        // What the run ended with, before the closing flush: the replay ends where this does.
+        recorder->finish();
+        if (!recorder->error().empty())
+            std::fprintf(stderr, "velandra: %s\n", recorder->error().c_str());
+        else
+            std::fprintf(stderr, "velandra: recorded the run in %s\n", desk.recordFile.c_str());
+    }
     session.game().setPaused(true);  // the save is flushed as when a phone sends the game away
     if (const std::string notice = session.game().quitNotice(); !notice.empty())
         std::fprintf(stderr, "velandra: %s\n", notice.c_str());

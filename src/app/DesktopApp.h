@@ -21,6 +21,8 @@ struct DesktopOptions {
     std::string shotFile;     // with benchFrames: the last frame as a PNG
     std::string benchScript;  // with benchFrames: a script whose taps and waits are played
     bool benchBot = false;    // with benchFrames: the bot plays
+    std::string recordFile;   // the run written down as a headless script; empty for none
+    int checkEvery = 0;       // with recordFile: frames between state checks, 0 for none
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 

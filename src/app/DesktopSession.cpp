@@ -68,7 +68,7 @@ int DesktopSession::openWindow(const DesktopOptions& desk, const BootDevice& dev
     return 0;
 }
 
-int DesktopSession::open(GameOptions& options, const DesktopOptions& desk) {
+int DesktopSession::open(GameOptions& options, const DesktopOptions& desk, RunRecorder* recorder) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // SDL falls back to drivers that draw nowhere ("offscreen", "dummy") when there is no
@@ -104,8 +104,11 @@ int DesktopSession::open(GameOptions& options, const DesktopOptions& desk) {
         options.dataDir.empty() ? FileStore::defaultFolder() : options.dataDir,
         [](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
     setShareSheet(&clipboard);
-    game_.emplace(options, GamePlatform{&clock_, &*input_, &*mixer_, nullptr});
+    UtcClock* clock = &clock_;
+    if (recorder) clock = &recorder->clock();
+    game_.emplace(options, GamePlatform{clock, &*input_, &*mixer_, nullptr});
     particles_.attach(game_->engine());
+    if (recorder && !beginRecording(*recorder, options, desk)) return 1;
     if (!game_->start()) {
         std::fprintf(stderr, "velandra: the game cannot start (see the messages above)\n");
         // The player launched it from a menu and may not see stderr; a bench run waits for no one.
@@ -114,6 +117,7 @@ int DesktopSession::open(GameOptions& options, const DesktopOptions& desk) {
             SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Velandra", why.c_str(), sdl_.window);
         return 1;
     }
+    if (recorder) recorder->attach(*game_, *input_);
     draw_.emplace(sdl_.renderer, assets_, &particles_);
     setScreenCapture(&capture_);
 
@@ -123,6 +127,26 @@ int DesktopSession::open(GameOptions& options, const DesktopOptions& desk) {
     // mouse, the rendering resolution for fingers.
     surface_ = desk.touch ? Vec2{float(shown.renderWidth), float(shown.renderHeight)} : screen_;
     return 0;
+}
+
+bool DesktopSession::beginRecording(RunRecorder& recorder, const GameOptions& options,
+                                    const DesktopOptions& desk) {
+    const FileStore* store = game_->fileStore();
+    // A save the game refuses is told by its start; there is no run to record then.
+    if (store && !store->refusal().empty()) return true;
+    for (const std::string& f : {desk.recordFile, desk.recordFile + ".save"}) {
+        if (store && store->ownsPath(f)) {
+            std::fprintf(stderr,
+                         "velandra: %s is one of the save's own files; record to a file "
+                         "of its own\n",
+                         f.c_str());
+            return false;
+        }
+    }
+    std::string why;
+    if (recorder.begin(options, desk.touch, game_->store(), why)) return true;
+    std::fprintf(stderr, "velandra: %s\n", why.c_str());
+    return false;
 }
 
 PixelRect DesktopSession::remap() {

@@ -16,6 +16,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlMixer.h"
 #include "shell/Game.h"
+#include "shell/RunRecorder.h"
 
 namespace velandra {
 
@@ -29,7 +30,9 @@ public:
     // Opens the window and starts the game; 0, or the exit status after saying what failed.
     // options.device and options.network take the window's and the system's values unless
     // the command line gave them.
-    int open(GameOptions& options, const DesktopOptions& desk);
+    // recorder: when the run is recorded - its clock is the game's, and it is told the save
+    // the game starts from before the game reads it.
+    int open(GameOptions& options, const DesktopOptions& desk, RunRecorder* recorder = nullptr);
 
     // Fits the screen to the window's current size: the viewport to draw into, and the
     // mapping of window positions to the game's surface.
@@ -57,6 +60,9 @@ private:
         ~Sdl();
     };
     int openWindow(const DesktopOptions& desk, const BootDevice& device);
+    // The header and the start save, before the game reads the save; false after saying why.
+    bool beginRecording(RunRecorder& recorder, const GameOptions& options,
+                        const DesktopOptions& desk);
 
     Sdl sdl_;
     SDL_RendererInfo info_{};

@@ -19,14 +19,26 @@ constexpr int kMaxCatchUp = 4;
 }  // namespace
 
 FrameLoop::FrameLoop(DesktopSession& session, const DesktopOptions& desk, BenchRun& bench,
-                     BenchSequence* sequence)
+                     BenchSequence* sequence, RunRecorder* recorder)
     : s_(session),
       desk_(desk),
       bench_(bench),
       sequence_(sequence),
-      viewport_(session.remap()),
+      recorder_(recorder),
       fullscreen_(desk.fullscreen),
-      acc_(kStep) {}  // the first frame runs at once
+      acc_(kStep) {  // the first frame runs at once
+    remap();
+}
+
+void FrameLoop::remap() {
+    viewport_ = s_.remap();
+    if (recorder_) recorder_->windowSize(s_.drawableWidth(), s_.drawableHeight());
+}
+
+void FrameLoop::setPaused(bool paused) {
+    if (recorder_) recorder_->setPaused(paused);
+    s_.game().setPaused(paused);
+}
 
 void FrameLoop::run() {
     while (running_) {
@@ -49,6 +61,7 @@ void FrameLoop::run() {
         int steps = 0;
         for (; acc_ >= kStep && steps < kMaxCatchUp; ++steps, acc_ -= kStep) {
             if (sequence_ && !sequence_->beforeFrame(s_.game(), s_.input())) running_ = false;
+            if (recorder_) recorder_->beforeFrame();
             s_.game().runFrame();
         }
         if (acc_ >= kStep) acc_ = 0;
@@ -78,16 +91,16 @@ void FrameLoop::windowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             s_.input().releaseAll();
-            s_.game().setPaused(true);
+            setPaused(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            s_.game().setPaused(false);
+            setPaused(false);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             hidden_ = true;
             s_.mixer().pauseAll(true);
-            s_.game().setPaused(true);
+            setPaused(true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
@@ -97,7 +110,7 @@ void FrameLoop::windowEvent(const SDL_WindowEvent& e) {
             s_.draw().invalidate();
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            viewport_ = s_.remap();
+            remap();
             s_.draw().invalidate();
             break;
         case SDL_WINDOWEVENT_EXPOSED:

@@ -8,6 +8,7 @@
 
 #include "app/DesktopApp.h"
 #include "app/HeadlessShots.h"
+#include "app/ReplayApp.h"
 #include "app/SaveTool.h"
 #include "platform/render/BakedDir.h"
 #include "platform/render/SpriteAtlas.h"
@@ -30,12 +31,16 @@ void printHelp() {
         "       velandra --headless --bot core --frames N [common flags]\n"
         "       velandra --headless --monkey FRAMES [common flags]\n"
         "       velandra --headless --bot full [--report FILE] [common flags]\n"
+        "       velandra --headless --replay FILE [--shots DIR [--shot-every N]] [--data-dir D]\n"
         "       velandra save show|export FILE|import FILE|check [--data-dir D]\n"
         "\n"
         "--headless --script FILE runs the game without a window on a virtual clock, one\n"
         "script command per line: frames N, tap X Y, tap @NAME, down X Y, move X Y, up, back,\n"
         "clock +S, clock -S, until STATE [N], dump state|slots|tree, shot FILE, pause,\n"
-        "resume, quit ('#' comments). It exits 1 at the first failing command.\n"
+        "resume, quit, cancel [F] ('#' comments); down, move and up X Y take a finger number\n"
+        "after the point; expect state|slots JSON fails where the dump differs; window W H is\n"
+        "the size of the window a recorded run was drawn in. It exits 1 at the first failing\n"
+        "command.\n"
         "--headless --bot core --frames N lets a bot play the core loop for N frames (it\n"
         "banks, buys and opens packs by tapping) and prints one JSON line with money,\n"
         "packs unlocked, kinds held and packs bought; --seed S makes another run.\n"
@@ -47,6 +52,10 @@ void printHelp() {
         "restarts), checks the save and the screens after every change and stops at the\n"
         "first broken check with its seed and frame. Without --data-dir it uses a new\n"
         "temporary folder; without --seed it draws one and prints it.\n"
+        "--headless --replay FILE plays a run recorded in the window (--record) again from\n"
+        "the save it began from (FILE.save) with its settings, and fails, naming the line,\n"
+        "the frame and what differs, where it parts from the recorded run. --shots DIR\n"
+        "writes a screenshot every 60 frames (--shot-every N) into DIR.\n"
         "\n"
         "window flags:\n"
         "  --window W H        window size in pixels (default: the screen fitted to the desktop)\n"
@@ -56,6 +65,10 @@ void printHelp() {
         "  --shot FILE         with --bench-frames: save the last frame as a PNG\n"
         "  --script FILE       with --bench-frames: play a headless script's taps and waits\n"
         "  --bot core          with --bench-frames: let the bot play\n"
+        "  --record FILE       write the run down as FILE, a script --replay plays again, and\n"
+        "                      the save it began from as FILE.save\n"
+        "  --check-every N     with --record: the state every N frames too, so that a replay\n"
+        "                      tells the first frame that went another way\n"
         "In the window: the mouse is the finger, Escape the back key, F11 full screen.\n"
         "\n"
         "--export-icon FILE   write the game's 128 x 128 icon (from the baked atlas) and exit\n"
@@ -102,10 +115,14 @@ int main(int argc, char** argv) {
     std::string report;
     int botFrames = -1;
     long monkeyFrames = -1;
+    velandra::ReplayRequest replay;
+    std::string settingFlag;  // a common flag a replay takes from its recording instead
     for (size_t i = 0; i < args.size();) {
         std::string err;
         if (args[i] == "--device") desk.deviceGiven = true;
         if (args[i] == "--network") desk.networkGiven = true;
+        for (const char* f : {"--seed", "--lang", "--network", "--ads", "--device"})
+            if (args[i] == f) settingFlag = f;
         switch (velandra::parseCommonFlag(args, i, options, err)) {
             case velandra::FlagParse::Taken:
                 continue;
@@ -163,6 +180,17 @@ int main(int argc, char** argv) {
             if (i + 1 >= args.size()) return usage("--report needs a file");
             report = args[i + 1];
             i += 2;
+        } else if (a == "--record" || a == "--replay" || a == "--shots") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return usage(a + " needs a file");
+            (a == "--record"   ? desk.recordFile
+             : a == "--replay" ? replay.file
+                               : replay.shotsDir) = args[i + 1];
+            i += 2;
+        } else if (a == "--check-every" || a == "--shot-every") {
+            int& n = a == "--check-every" ? desk.checkEvery : replay.shotEvery;
+            if (i + 1 >= args.size() || (n = count(args[i + 1], 1)) < 0)
+                return usage(a + " takes a number of frames from 1 to 100000");
+            i += 2;
         } else if (a == "--script") {
             if (i + 1 >= args.size()) return usage("--script needs a file");
             script = args[i + 1];
@@ -180,6 +208,12 @@ int main(int argc, char** argv) {
         if (botFrames >= 0) return usage("--frames runs with --headless");
         if (monkeyFrames > 0) return usage("--monkey runs with --headless");
         if (botFull) return usage("--bot full runs with --headless");
+        if (!replay.file.empty() || !replay.shotsDir.empty())
+            return usage("--replay and --shots run with --headless");
+        if (desk.checkEvery > 0 && desk.recordFile.empty())
+            return usage("--check-every goes with --record");
+        if (!desk.recordFile.empty() && desk.benchFrames > 0)
+            return usage("--record records a run played by hand, not a bench run");
         if ((!desk.shotFile.empty() || !script.empty() || bot) && desk.benchFrames <= 0)
             return usage("--shot, --script and --bot go with --bench-frames (or --headless)");
         if (bot && !script.empty()) return usage("--script and --bot cannot both play");
@@ -188,6 +222,17 @@ int main(int argc, char** argv) {
         velandra::seedFromEntropyUnlessGiven(options);
         return velandra::runDesktop(options, desk);
     }
+    if (!desk.recordFile.empty()) return usage("--record records a run in the window");
+    if (!replay.file.empty()) {
+        if (bot || botFull || monkeyFrames > 0 || !script.empty())
+            return usage("--replay plays the recording alone");
+        if (!settingFlag.empty())
+            return usage("--replay runs with the settings it was recorded with, not " +
+                         settingFlag);
+        replay.dataDir = options.dataDir;
+        return velandra::runReplay(replay, paths.bakedDir);
+    }
+    if (!replay.shotsDir.empty()) return usage("--shots goes with --replay");
     if (bot && !script.empty()) return usage("--script and --bot cannot both play");
     if (!report.empty() && !botFull) return usage("--report goes with --bot full");
     if (botFull) {

@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/render/BakedDir.h"
 #include "platform/store/FileStore.h"
+#include "shell/DumpDiff.h"
 #include "shell/LayoutSpace.h"
 #include "shell/ScriptWords.h"
 #include "shell/StateDump.h"
@@ -29,7 +30,9 @@ constexpr float kEffectSeconds = 0.5f;
 // The longest a script may move the clock at once.
 constexpr double kMaxClockSeconds = 100.0 * 365 * 24 * 3600;
 
-Vec2 surfaceFor(const BootDevice& d) {
+// A phone's touches come at the rendering resolution, a window's mouse in screen pixels.
+Vec2 surfaceFor(const BootDevice& d, bool touch) {
+    if (!touch) return {float(d.screenWidth), float(d.screenHeight)};
     const libGame::DispFit fit = libGame::dispFit(float(d.screenWidth), float(d.screenHeight));
     return {float(fit.w), float(fit.h)};
 }
@@ -37,11 +40,11 @@ Vec2 surfaceFor(const BootDevice& d) {
 }  // namespace
 
 HeadlessDriver::HeadlessDriver(const GameOptions& options, std::ostream& out, std::ostream& err,
-                               PrefStore* store, UtcTicks start)
+                               PrefStore* store, UtcTicks start, bool touch)
     : out_(out),
       err_(err),
       clock_(start),
-      input_(true, surfaceFor(options.device)),
+      input_(touch, surfaceFor(options.device, touch)),
       mixer_(bakedDir()),
       share_(options.dataDir.empty() ? FileStore::defaultFolder() : options.dataDir, out) {
     setShareSheet(&share_);
@@ -88,16 +91,21 @@ int HeadlessDriver::finish(int status) {
 
 // --- commands -----------------------------------------------------------------------------------
 
+void HeadlessDriver::runOneFrame() {
+    game_->runFrame();
+    if (afterFrame_) afterFrame_();
+}
+
 void HeadlessDriver::frames(int n) {
     for (int i = 0; i < n; ++i)
-        game_->runFrame();
+        runOneFrame();
 }
 
 bool HeadlessDriver::until(const std::string& screen, int maxFrames) {
     for (int i = 0;; ++i) {
         if (game_->screenName() == screen && !game_->changing()) return true;
         if (i >= maxFrames) return false;
-        game_->runFrame();
+        runOneFrame();
     }
 }
 
@@ -109,6 +117,28 @@ void HeadlessDriver::tap(float x, float y) {
     lastPx_ = pixels(x, y);
     input_.down(lastPx_);
     input_.up(lastPx_);
+}
+
+bool HeadlessDriver::expect(const std::string& line, std::string& why) {
+    const std::vector<std::string> w = scriptWords(line);
+    if (w.size() < 3 || (w[1] != "state" && w[1] != "slots")) {
+        why = "expect takes state or slots and the JSON of that dump";
+        return false;
+    }
+    // The JSON is the rest of the line, spaces in its strings and all.
+    const size_t from = line.find(w[1], line.find(w[0]) + w[0].size()) + w[1].size();
+    const nlohmann::json want = nlohmann::json::parse(line.substr(from), nullptr, false);
+    if (want.is_discarded()) {
+        why = "expect " + w[1] + ": what follows is not whole JSON (is the line cut short?)";
+        return false;
+    }
+    const nlohmann::json got =
+        nlohmann::json::parse(w[1] == "state" ? dumpState(*game_) : dumpSlots());
+    const std::string diff = firstDifference(want, got);
+    if (diff.empty()) return true;
+    why = "the " + w[1] + " differs at frame " + std::to_string(game_->engine().frameCount()) +
+          ": " + diff;
+    return false;
 }
 
 bool HeadlessDriver::exec(const std::string& line, std::string& why) {
@@ -160,14 +190,41 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
         tap(x, y);
         return true;
     }
-    if (cmd == "down" || cmd == "move") {
+    if (cmd == "down" || cmd == "move" || (cmd == "up" && w.size() > 1)) {
         float x = 0, y = 0;
-        if (!arity(2, 2) || !point(x, y)) return false;
-        lastPx_ = pixels(x, y);
-        if (cmd == "down")
-            input_.down(lastPx_);
-        else
-            input_.move(lastPx_);
+        int finger = 0;
+        if (!arity(2, 3) || !point(x, y)) return false;
+        if (w.size() == 4 && (!scriptInt(w[3], finger) || finger < 0 || finger > 9)) {
+            why = "\"" + cmd + "\" takes a finger number from 0 to 9 after the point";
+            return false;
+        }
+        const Vec2 px = pixels(x, y);
+        if (finger == 0) lastPx_ = px;
+        if (cmd == "down") input_.down(px, finger);
+        if (cmd == "move") input_.move(px, finger);
+        if (cmd == "up") input_.up(px, finger);
+        return true;
+    }
+    if (cmd == "expect") return expect(line, why);
+    if (cmd == "window") {
+        int wpx = 0, hpx = 0;
+        if (!arity(2, 2)) return false;
+        if (!scriptInt(w[1], wpx) || !scriptInt(w[2], hpx) || wpx < 1 || hpx < 1 || wpx > 16384 ||
+            hpx > 16384) {
+            why = "window takes a width and a height from 1 to 16384 pixels";
+            return false;
+        }
+        libGame::setScreenSize(wpx, hpx);
+        return true;
+    }
+    if (cmd == "cancel") {
+        int finger = 0;
+        if (!arity(0, 1)) return false;
+        if (w.size() == 2 && (!scriptInt(w[1], finger) || finger < 0 || finger > 9)) {
+            why = "cancel takes a finger number from 0 to 9";
+            return false;
+        }
+        input_.cancel(finger);
         return true;
     }
     if (cmd == "up" || cmd == "back" || cmd == "pause" || cmd == "resume" || cmd == "quit") {
@@ -235,7 +292,7 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
     return false;
 }
 
-int HeadlessDriver::runScript(const std::string& text) {
+int HeadlessDriver::runScript(const std::string& text, const std::string& source) {
     std::istringstream in(text);
     int lineNo = 0;
     for (std::string line; std::getline(in, line);) {
@@ -244,7 +301,10 @@ int HeadlessDriver::runScript(const std::string& text) {
         const bool done = exec(line, why);
         reportSave();
         if (!done) {
-            err_ << "script line " << lineNo << ": " << why << '\n';
+            if (source.empty())
+                err_ << "script line " << lineNo << ": " << why << '\n';
+            else
+                err_ << source << ':' << lineNo << ": " << why << '\n';
             return finish(1);
         }
         if (quit_) break;

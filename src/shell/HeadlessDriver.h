@@ -2,7 +2,12 @@
 // scripted input and the headless mixer - driven by a script of one command per line:
 //   frames N | tap X Y | tap @NAME | down X Y | move X Y | up | back | clock +S | clock -S
 //   until STATE [N] | dump state | dump slots | dump tree | shot FILE | pause | resume | quit
-// '#' starts a comment line; blank lines are ignored. Positions are layout coordinates.
+//   expect state JSON | expect slots JSON | window W H | cancel [F]
+// '#' starts a comment line; blank lines are ignored. Positions are layout coordinates; down,
+// move and up take a finger number after the point (0 when left out), and up without a point
+// lifts finger 0 where it last was; cancel ends a touch where it is. expect fails, saying where they part, when the dump differs
+// from the JSON given (a recording's check of what its run showed). window gives the size of
+// the window a recorded run was drawn in, which the camera of the next screen fits.
 #pragma once
 
 #include <functional>
@@ -28,15 +33,18 @@ public:
     using ShotFn = std::function<bool(Game& game, const std::string& file, std::string& why)>;
 
     // store: null opens the file store of the data folder. start: the virtual clock's start.
+    // touch: fingers, as a phone reports them; otherwise the mouse of a desktop window, on a
+    // surface the size of the device screen.
     HeadlessDriver(const GameOptions& options, std::ostream& out, std::ostream& err,
-                   PrefStore* store = nullptr, UtcTicks start = START_TICKS);
+                   PrefStore* store = nullptr, UtcTicks start = START_TICKS, bool touch = true);
     ~HeadlessDriver();
 
     // Boots the game into its splash scene; false (with a message on err) when that fails.
     bool start();
     // Runs a whole script; the exit status: 0 done (or quit), 1 a command failed. Each failed
     // save is told on err as it happens, and again at the end when the last one failed.
-    int runScript(const std::string& text);
+    // source: named in failures as "source:LINE: why"; empty gives "script line LINE: why".
+    int runScript(const std::string& text, const std::string& source = "");
     int runFile(const std::string& path);
     // One command line; false with why when it failed. Sets quit() on "quit".
     bool exec(const std::string& line, std::string& why);
@@ -55,9 +63,14 @@ public:
     ScriptedInput& input() { return input_; }
     HeadlessMixer& mixer() { return mixer_; }
     void setShot(ShotFn fn) { shot_ = std::move(fn); }
+    // Called after every frame the driver runs (screenshots of a replay).
+    void setAfterFrame(std::function<void()> fn) { afterFrame_ = std::move(fn); }
 
 private:
     Vec2 pixels(float x, float y) const;
+    void runOneFrame();
+    // expect state|slots JSON: the dump as the line gives it.
+    bool expect(const std::string& line, std::string& why);
     // Tells err of a save failure not told yet.
     void reportSave();
     // The end of a script: says so when progress is left unsaved; returns status.
@@ -71,6 +84,7 @@ private:
     JsonLineShareSheet share_;  // each share as a line of the output
     std::unique_ptr<Game> game_;
     ShotFn shot_;
+    std::function<void()> afterFrame_;
     Vec2 lastPx_;
     bool quit_ = false;
     uint32_t failuresSeen_ = 0;

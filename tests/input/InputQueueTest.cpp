@@ -2,6 +2,7 @@
 // release of everything on focus loss, and a backlog that cannot grow.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/input/InputQueue.h"
@@ -134,6 +135,78 @@ TEST(InputQueue, MouseModeHasOnlyTheMouse) {
     EXPECT_TRUE(in.mouseHeld()) << "held in its press frame too";
     EXPECT_EQ(in.touchCount(), 0);
     EXPECT_EQ(in.touch(0).phase, Touch().phase) << "no fingers, only the mouse";
+}
+
+// What a recording keeps of a frame's input: the events the frame took in and acted on. Pushed
+// again each before the frame that took it, they must give every frame the same input.
+TEST(InputQueue, TheEventsAFrameActsOnGiveTheSameFramesWhenPushedAgain) {
+    using Kind = InputQueue::Kind;
+    struct Push {
+        int frame;  // pushed before this frame
+        Kind kind;
+        Vec2 px;
+        int64_t id = 0;
+    };
+    const std::vector<Push> pushes = {
+        {0, Kind::Move, {5, 5}},  // the mouse hovering: nothing the game reads
+        {0, Kind::Down, {10, 10}},
+        {0, Kind::Move, {12, 10}},  // waits for the frame after the press
+        {0, Kind::Up, {12, 10}},    // waits behind the move
+        {0, Kind::Back, {}},
+        {0, Kind::Back, {}},  // one back a frame: the second waits
+        {3, Kind::Down, {30, 30}},
+        {3, Kind::Down, {31, 31}},  // already down: ignored
+        {4, Kind::Move, {30, 30}},  // to where it is: no change
+        {5, Kind::Move, {40, 30}},
+        {5, Kind::Move, {50, 30}},  // folded with the one before
+        {5, Kind::Up, {50, 31}},
+        {7, Kind::Down, {60, 60}, 3},  // a second finger, touch mode only
+        {7, Kind::Up, {60, 60}, 3},
+    };
+    constexpr int kFrames = 10;
+    for (bool touchMode : {true, false}) {
+        SCOPED_TRACE(touchMode ? "touch" : "mouse");
+        std::vector<std::vector<InputQueue::Event>> told(kFrames);
+        InputQueue original(touchMode), replayed(touchMode);
+        int frame = 0;
+        original.setTakenObserver(
+            [&](const InputQueue::Event& e) { told[size_t(frame)].push_back(e); });
+        auto push = [](InputQueue& q, Kind k, Vec2 px, int64_t id) {
+            if (k == Kind::Down) q.down(px, id);
+            if (k == Kind::Move) q.move(px, id);
+            if (k == Kind::Up) q.up(px, id);
+            if (k == Kind::Back) q.back();
+        };
+        std::vector<std::string> seen[2];
+        auto look = [](const InputQueue& q) {
+            std::string s = q.backPressed() ? "back " : "";
+            for (int i = 0; i < q.touchCount(); ++i)
+                s += std::to_string(int(q.touch(i).phase)) + "@" +
+                     std::to_string(q.touch(i).position.x) + " ";
+            return s + (q.mouseHeld() ? "held " : "") + (q.mouseUp() ? "up " : "") +
+                   std::to_string(q.mousePosition().x);
+        };
+        for (frame = 0; frame < kFrames; ++frame) {
+            for (const Push& p : pushes)
+                if (p.frame == frame) push(original, p.kind, p.px, p.id);
+            original.beginFrame();
+            seen[0].push_back(look(original));
+        }
+        size_t events = 0;
+        for (frame = 0; frame < kFrames; ++frame) {
+            for (const InputQueue::Event& e : told[size_t(frame)]) {
+                push(replayed, e.kind, e.px, e.id);
+                ++events;
+            }
+            replayed.beginFrame();
+            seen[1].push_back(look(replayed));
+        }
+        EXPECT_EQ(seen[0], seen[1]);
+        // Told: press, move, release, two backs; the second press; one folded move pair and
+        // its release; the second finger in touch mode.
+        EXPECT_EQ(events, touchMode ? 11u : 9u);
+        EXPECT_EQ(told[0].size(), 2u) << "the press and one back; the hover is not told";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The virtual clock holds within the valid instants however far a script pushes it: no
-// overflow (UBSan would say so), no wrap to a date before the pushes.
+// overflow (UBSan would say so), no wrap to a date before the pushes; frames step it without
+// drift.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -45,6 +47,27 @@ TEST(VirtualClock, SaturatesAtTheEndsOfTime) {
     EXPECT_EQ(clock.nowUtc(), kMaxUtcTicks - kTicksPerSecond) << "it runs back from the end";
     clock.set(kMax);
     EXPECT_EQ(clock.nowUtc(), kMaxUtcTicks);
+}
+
+TEST(VirtualClock, FramesStepASixtiethOfASecondAndAddUpToWholeSeconds) {
+    VirtualClock clock(kUnixEpochTicks);
+    int64_t shortest = kMax, longest = 0;
+    for (int frame = 0; frame < 3600 * 60; ++frame) {  // an hour of frames
+        const UtcTicks before = clock.nowUtc();
+        clock.stepFrame();
+        shortest = std::min(shortest, clock.nowUtc() - before);
+        longest = std::max(longest, clock.nowUtc() - before);
+        if (frame == 59) {
+            EXPECT_EQ(clock.nowUtc(), kUnixEpochTicks + kTicksPerSecond);
+        }
+    }
+    EXPECT_EQ(clock.nowUtc(), kUnixEpochTicks + 3600 * kTicksPerSecond) << "no drift";
+    EXPECT_EQ(shortest, kTicksPerSecond / 60);
+    EXPECT_EQ(longest, kTicksPerSecond / 60 + 1);
+    clock.advance(kTicksPerSecond / 3);  // a jump between frames leaves the steps as they were
+    clock.stepFrame();
+    EXPECT_EQ(clock.nowUtc(), kUnixEpochTicks + 3600 * kTicksPerSecond + kTicksPerSecond / 3 +
+                                  kTicksPerSecond / 60);
 }
 
 }  // namespace

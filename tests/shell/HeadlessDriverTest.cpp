@@ -49,6 +49,10 @@ TEST_F(Driver, ABadCommandFailsWithItsLine) {
         {"clock 5", "clock takes +S or -S"},
         {"dump everything", "dump takes state, slots or tree"},
         {"pause now", "\"pause\" takes 0 arguments"},
+        {"down 10 20 12", "takes a finger number from 0 to 9"},
+        {"expect state {\"money\":", "expect state: what follows is not whole JSON"},
+        {"expect money 5", "expect takes state or slots"},
+        {"window 0 960", "window takes a width and a height"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);

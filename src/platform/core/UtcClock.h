@@ -41,9 +41,16 @@ public:
     int localSeconds() override { return int((now_ / kTicksPerSecond) % 60); }
     void advance(int64_t ticks) { now_ = addTicks(now_, ticks); }
     void set(UtcTicks ticks) { now_ = addTicks(ticks, 0); }
+    // One 1/60 s frame; the odd ticks are carried, so that every 60 frames make one second.
+    void stepFrame() {
+        const int64_t next = frame_ + 1;
+        advance(next * kTicksPerSecond / 60 - frame_ * kTicksPerSecond / 60);
+        frame_ = next % 60;
+    }
 
 private:
     UtcTicks now_;
+    int64_t frame_ = 0;  // frames stepped, modulo 60
 };
 
 }  // namespace velandra

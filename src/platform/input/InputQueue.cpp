@@ -102,6 +102,7 @@ bool InputQueue::take(const Event& e) {
             if (c->t.phase != TouchPhase::Stationary) return false;
             if (e.kind == Kind::Cancel) {
                 c->t.phase = TouchPhase::Canceled;
+                if (observer_) observer_(e);
                 return true;
             }
             if (c->t.position != e.px) c->trail.push_back(e.px);
@@ -112,6 +113,8 @@ bool InputQueue::take(const Event& e) {
             break;
     }
     if (pointer) pointer_ = e.px;
+    // A hovering mouse moves only the pointer, which nothing reads without a press.
+    if (observer_ && (c || e.kind == Kind::Down)) observer_(e);
     return true;
 }
 
@@ -132,6 +135,7 @@ void InputQueue::beginFrame() {
                 continue;
             }
             back_ = true;
+            if (observer_) observer_(*it);
         } else if (touchMode_ || it->id == 0) {
             const bool held = std::find(waiting.begin(), waiting.end(), it->id) != waiting.end();
             if (held || !take(*it)) {

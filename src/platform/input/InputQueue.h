@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "platform/input/Input.h"
@@ -30,6 +31,16 @@ public:
     // touchMode: fingers by id; otherwise only id 0 exists, the mouse. Positions are surface
     // pixels (origin bottom-left, y up) of a surface of the given size.
     explicit InputQueue(bool touchMode = false, Vec2 surfacePx = {640, 960});
+
+    enum class Kind : uint8_t { Down, Move, Up, Cancel, Back };
+    struct Event {
+        Kind kind;
+        int64_t id;
+        Vec2 px;
+    };
+    // Told of every event a frame takes in and acts on, in order, from inside beginFrame (a
+    // recording of the run); events it ignores are not told. Null for nobody.
+    void setTakenObserver(std::function<void(const Event&)> fn) { observer_ = std::move(fn); }
 
     void down(Vec2 px, int64_t id = 0);
     void move(Vec2 px, int64_t id = 0);
@@ -58,12 +69,6 @@ protected:
     void setSurfaceSize(Vec2 px) { surface_ = px; }
 
 private:
-    enum class Kind : uint8_t { Down, Move, Up, Cancel, Back };
-    struct Event {
-        Kind kind;
-        int64_t id;
-        Vec2 px;
-    };
     struct Contact {
         int64_t id;
         Touch t;
@@ -85,6 +90,7 @@ private:
     std::vector<Contact> contacts_;  // in the order they began
     Vec2 pointer_;                   // mouse mode: the pointer, button down or not
     bool back_ = false;
+    std::function<void(const Event&)> observer_;
 };
 
 }  // namespace velandra
