@@ -136,8 +136,9 @@ void DrawList::addTriangles(DrawSource source, int texture, const DrawVertex* v,
         batches.back().indexCount += indexCount;
         return;
     }
-    // Triangles reaching past the viewport (or the cut inside it) are cut to it: less to fill, and rasterisers keep
-    // their precision on what shows. A rectangle stays one, so that it can still be copied.
+    // Triangles reaching past the viewport (or the cut inside it) are cut to it: less to fill, and
+    // rasterisers keep their precision on what shows. A rectangle stays one, so that it can still
+    // be copied.
     DrawRect rect;
     if (vertexCount == 4 && indexCount == 6 && std::equal(index, index + 6, kFan4) &&
         rectOf(v, rect)) {
