@@ -121,6 +121,8 @@ void ccManagerAchieve::startCC() {
         banner_btn[size_t(lno)] = group && aclist_flg[size_t(acno)] == achieveDat::AC_CLEAR_F_GET
                                       ? group->findChild(Obj::OBJ_BTN)
                                       : nullptr;
+        // Given its touch area now, so that it is ready by the first tap.
+        libSprite::setCollider(banner_btn[size_t(lno)]);
     }
 
     scrsize_y = SCROLL_RANGE - add_size_y;
@@ -153,7 +155,6 @@ bool ccManagerAchieve::collectTouched() {
         if (!btn || !btn->activeInHierarchy() ||
             aclist_flg[size_t(acno)] != achieveDat::AC_CLEAR_F_GET)
             continue;
-        libSprite::setCollider(btn);
         if (!spr->chkTouchObject(btn, 0)) continue;
         collect(lno);
         any = true;
