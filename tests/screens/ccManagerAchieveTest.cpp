@@ -133,6 +133,10 @@ TEST_F(Achieve, CollectableFirstThenInProgressCollectedAndHiddenEachByIndex) {
     EXPECT_LT(at(2), at(93));
     EXPECT_LT(at(93), at(5));
     EXPECT_EQ(order.back(), 99);
+    std::vector<int> sorted = order;
+    std::sort(sorted.begin(), sorted.end());
+    for (int i = 0; i < achieveDat::AC_LNUM_MAX; ++i)
+        ASSERT_EQ(sorted[size_t(i)], i) << "every achievement once";
     // Banners stand 138 apart in list order.
     Object* first = screen()->banner_obj[0];
     Object* third = screen()->banner_obj[2];
@@ -143,6 +147,20 @@ TEST_F(Achieve, CollectableFirstThenInProgressCollectedAndHiddenEachByIndex) {
     EXPECT_TRUE(screen()->banner_btn[0]);
     EXPECT_TRUE(screen()->banner_btn[1]);
     EXPECT_FALSE(screen()->banner_btn[2]);
+}
+
+// A digit no play can write (a damaged save) reads as collected: listed once, no button.
+TEST_F(Achieve, ADamagedStateDigitIsListedOnceAsCollected) {
+    bootAt();
+    gmDat::digitSet(gmDat::OTHERD_ACHIEVE, 4, 7);
+    enter();
+    const Json f = fields();
+    EXPECT_EQ(f["aclist_flg"][4], END);
+    std::vector<int> order = f["aclist_no"];
+    EXPECT_EQ(std::count(order.begin(), order.end(), 4), 1);
+    EXPECT_EQ(std::count(order.begin(), order.end(), 0), 1);
+    const auto lno = size_t(std::find(order.begin(), order.end(), 4) - order.begin());
+    EXPECT_FALSE(screen()->banner_btn[lno]);
 }
 
 TEST_F(Achieve, AHiddenBannerShowsQuestionsAndNoNumbers) {
@@ -476,6 +494,14 @@ TEST_F(Achieve, ATallDisplayGrowsTheWindowAndTapsLandUnderThePointer) {
     EXPECT_EQ(f["add_size_y"], add);
     EXPECT_EQ(f["scrsize_y"], 13196 - add);
     EXPECT_FLOAT_EQ(screen()->mask_area_obj->size().y, 608.0f + float(add));
+    // The frame grows with it; its decorations and the explanation move apart by half each.
+    Object* group = screen()->scroll_group_obj;
+    EXPECT_FLOAT_EQ(group->findChild("scroll_bg")->size().y, 632.0f + float(add));
+    EXPECT_FLOAT_EQ(group->findChild("scroll_deco_top")->localPosition().y,
+                    318.0f + float(add / 2));
+    EXPECT_FLOAT_EQ(group->findChild("scroll_deco_bottom")->localPosition().y,
+                    -318.0f - float(add / 2));
+    EXPECT_FLOAT_EQ(group->findChild("outline_en")->localPosition().y, 354.0f + float(add / 2));
     EXPECT_EQ(f["scroll_bar_y"], add / 2 + 320);
 
     drag(850, 190, -60, true);
