@@ -198,9 +198,11 @@ void ccManagerAchieve::picBannerTitle(Object* banner, int cate, int kind) {
         case CATE::PACKOPEN:
         case CATE::PACKKIND:
         case CATE::SECRET:
+            // In its own colours: the pack names are drawn light with a dark outline for dark
+            // ground, and tinted dark at this size the outline swallows the strokes.
             picImage(title, OBJ_TITLE_NAME,
                      ListSA::GAMEPARTS_PACKTITLE_NAME_01_83_EN + 2 * packOf(kind) + (jp ? 1 : 0),
-                     {0.65f, 0.65f, 1}, AC_TEXT_COL);
+                     {0.65f, 0.65f, 1});
             break;
         case CATE::SUB:
         default:
