@@ -9,6 +9,7 @@
 #include "screens/get/ccGet5Newpack.h"
 #include "screens/get/ccGet6Reward.h"
 #include "screens/get/packSele.h"
+#include "screens/list/ccManagerAchieve.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
 
@@ -24,6 +25,7 @@ void registerScreens(ContentRegistry& registry) {
     registry.registerBehaviour<ccGet6Reward>("ccGet6Reward");
     registry.registerBehaviour<ccManagerMain>("ccManagerMain");
     registry.registerBehaviour<ccMinigMenu>("ccMinigMenu");
+    registry.registerBehaviour<ccManagerAchieve>("ccManagerAchieve");
 }
 
 }  // namespace velandra

@@ -42,11 +42,13 @@ bool runsInWindow(const std::vector<std::string>& w, std::string& why) {
         return true;
     if (c == "tap" && args == 1 && w[1].size() > 1 && w[1][0] == '@') return true;
     if (c == "tap" && args == 2 && toFloat(w[1], x) && toFloat(w[2], y)) return true;
-    if ((c == "back" || c == "quit") && args == 0) return true;
+    if ((c == "down" || c == "move") && args == 2 && toFloat(w[1], x) && toFloat(w[2], y))
+        return true;
+    if ((c == "back" || c == "quit" || c == "up") && args == 0) return true;
     if (c == "dump" && args == 1 && w[1] == "state") return true;
     why = "\"" + c +
           "\" does not run in the window (there: frames N, until STATE [N], tap @NAME, tap X Y,"
-          " back, dump state, quit)";
+          " down X Y, move X Y, up, back, dump state, quit)";
     return false;
 }
 
@@ -89,6 +91,10 @@ bool BenchSequence::instant(Game& game, InputQueue& input, const std::vector<std
         out_ << dumpState(game) << std::endl;
         return true;
     }
+    if (w[0] == "up") {
+        input.up(lastPx_);
+        return true;
+    }
     Vec2 at;
     if (w.size() == 2) {
         const Object* o = game.engine().world().find(w[1].substr(1));
@@ -99,12 +105,17 @@ bool BenchSequence::instant(Game& game, InputQueue& input, const std::vector<std
         const CPoint c = layoutCentreOf(*o);
         at = {c.x, c.y};
     } else if (!toFloat(w[1], at.x) || !toFloat(w[2], at.y)) {
-        why = "tap takes @NAME or a layout point X Y";
+        why = w[0] + " takes a layout point X Y";
         return false;
     }
     const Vec2 px = libTouch::layoutMap().toPixels(at);
-    input.down(px);
-    input.up(px);
+    lastPx_ = px;
+    if (w[0] == "move") {
+        input.move(px);
+    } else {
+        input.down(px);
+        if (w[0] == "tap") input.up(px);
+    }
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "shell/CoreBot.h"
 
 namespace velandra {
@@ -33,7 +34,8 @@ public:
     bool failed() const { return failed_; }
 
 private:
-    // A tap, a back press or a dump; false with why when it cannot be done.
+    // A tap, a touch going down, moving or up, a back press or a dump; false with why when it
+    // cannot be done.
     bool instant(Game& game, InputQueue& input, const std::vector<std::string>& w,
                  std::string& why);
     bool fail(const std::string& why);
@@ -45,6 +47,7 @@ private:
     int waitFrames_ = 0;  // frames left of "frames N" or of the limit of "until"
     std::string until_;   // the screen "until" waits for; empty when none
     bool failed_ = false;
+    Vec2 lastPx_;  // where the touch went down or last moved, for "up"
 };
 
 }  // namespace velandra

@@ -22,6 +22,7 @@ public:
               std::optional<CPoint> page = std::nullopt);
 
     CPoint& getPos() { return act_pos; }
+    const CPoint& getPos() const { return act_pos; }
     void setArea(const CRect& area);
     void setPos(CPoint pos) { act_pos = pos; }
     // Raises each axis of the offset to -size where it lies below; no other clamping.

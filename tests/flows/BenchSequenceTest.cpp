@@ -49,6 +49,31 @@ TEST_F(BenchSteps, AFlowScriptStepsToTheSameDumpsAsTheDriverGives) {
     EXPECT_EQ(stepped, driven) << "frame for frame, tap for tap";
 }
 
+// Drags step as the driver plays them: the achievements list flung to its end and back.
+TEST_F(BenchSteps, ADragScriptStepsToTheSameDumpsAsTheDriverGives) {
+    auto firstPackOpen = [] { gmDat::otherdSet(gmDat::OTHERD_OPEN_PACK, 1); };
+    boot();
+    firstPackOpen();
+    const std::vector<Json> driven = play("achieve_scroll");
+    ASSERT_EQ(driven.size(), 4u);
+
+    driver_.reset();
+    store_.deleteAll();
+    boot();
+    firstPackOpen();
+    std::ostringstream dumps;
+    BenchSequence seq(dumps);
+    std::string why;
+    ASSERT_TRUE(seq.loadScript(VELANDRA_TEST_DATA "/flows/achieve_scroll.txt", why)) << why;
+    EXPECT_LT(step(seq, 5000), 5000) << "the script ends";
+    EXPECT_FALSE(seq.failed());
+    std::vector<Json> stepped;
+    std::istringstream in(dumps.str());
+    for (std::string l; std::getline(in, l);)
+        stepped.push_back(Json::parse(l));
+    EXPECT_EQ(stepped, driven);
+}
+
 TEST_F(BenchSteps, TheBotPlaysThroughTheSequence) {
     boot();
     BenchSequence seq(out_);

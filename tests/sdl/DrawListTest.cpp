@@ -232,6 +232,49 @@ TEST(DrawCanvas, ListItemsOffTheScreenGetNoGeometry) {
     }
 }
 
+// Clipping objects: their subtree is cut to their rectangle (nested ones to the overlap), what
+// lies wholly outside gets nothing, texts carry the window, and siblings after are whole again.
+TEST(DrawCanvas, ClippingObjectsCutTheirSubtree) {
+    World w;
+    Object* root = canvas(w, "c", 0);
+    Object* outer = w.create("outer", root);
+    outer->setSize({200, 100});  // pixels 220-420 x 430-530
+    outer->add<ClipRect>();
+    Object* inner = w.create("inner", outer);
+    inner->setSize({100, 400});
+    inner->setLocalPosition({100, 0, 0});  // 370-470 x 280-680: overlap 370-420 x 430-530
+    inner->add<ClipRect>();
+    picture(w, inner, "wide", 1, {1000, 1000});
+    Object* caption = w.create("caption", inner);
+    caption->setSize({300, 40});
+    caption->add<Text>()->text = "cut";
+    picture(w, outer, "gone", 2, {10, 10})->setLocalPosition({0, 300, 0});
+    picture(w, root, "after", 3, {1000, 2000});
+    const DrawList list = build(w);
+    EXPECT_EQ(drawnTags(list), (std::vector<int>{1, 3}));
+    for (const DrawVertex& v : list.vertices) {
+        if (int(std::lround(v.color.r * 16)) != 1) continue;
+        EXPECT_GE(v.pos.x, 370);
+        EXPECT_LE(v.pos.x, 420);
+        EXPECT_GE(v.pos.y, 430);
+        EXPECT_LE(v.pos.y, 530);
+    }
+    ASSERT_EQ(list.texts.size(), 1u);
+    ASSERT_TRUE(list.texts[0].clip);
+    EXPECT_EQ(*list.texts[0].clip, (PixelRect{370, 430, 50, 100}));
+    // The last picture is cut to the viewport only.
+    const DrawVertex& last = list.vertices.back();
+    EXPECT_TRUE(last.pos.x == 0 || last.pos.x == 640);
+
+    // A window scrolled off the screen skips its subtree; one switched off clips nothing.
+    outer->setLocalPosition({0, 2000, 0});
+    EXPECT_EQ(drawnTags(build(w)), (std::vector<int>{3}));
+    outer->setLocalPosition({0, 0, 0});
+    outer->get<ClipRect>()->enabled = false;
+    inner->get<ClipRect>()->enabled = false;
+    EXPECT_EQ(drawnTags(build(w)), (std::vector<int>{1, 2, 3}));
+}
+
 TEST(DrawCanvas, SpritesFromTheAtlas) {
     const auto atlas =
         SpriteAtlas::load(std::string(VELANDRA_TEST_DATA) + "/render/img/gameparts.json");

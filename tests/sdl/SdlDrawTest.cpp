@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Visuals.h"
 #include "platform/core/World.h"
 #include "platform/sdl/SdlDraw.h"
 
@@ -372,6 +373,56 @@ TEST_F(SdlDrawTest, PagesNoFrameDrawsFromAreGivenBack) {
     screen.submit(picture);
     EXPECT_EQ(screen.draw().uploadedPages(), 1u);
     EXPECT_TRUE(screen.pixels() == first);
+}
+
+// A clipping object keeps whatever its subtree draws, pictures and texts alike, inside its
+// rectangle, and what follows it draws unclipped again.
+TEST_F(SdlDrawTest, AClippingObjectsWindowHoldsItsPicturesAndTexts) {
+    struct Case {
+        const char* name;
+        bool picture, text;
+    };
+    for (const Case c : {Case{"picture", true, false}, Case{"text", false, true}}) {
+        SCOPED_TRACE(c.name);
+        World w;
+        Object* root = w.create("canvas");
+        root->add<Canvas>();
+        Object* mask = w.create("mask", root);
+        mask->setSize({100, 60});
+        mask->add<ClipRect>();
+        Object* inside = w.create("inside", mask);
+        inside->setSize({400, 400});
+        if (c.picture) inside->add<Picture>()->sprite = "all";
+        if (c.text) {
+            auto* t = inside->add<Text>();
+            t->text = "WWWWWWWWWW";
+            t->fontSize = 90;
+            t->bold = true;
+        }
+        Object* after = w.create("after", root);  // a sibling below the window, 20 x 20
+        after->setSize({20, 20});
+        after->setLocalPosition({0, -100, 0});
+        after->add<Picture>()->sprite = "all";
+
+        Screen screen(dir_, 640, 960);
+        ASSERT_TRUE(screen.ok());
+        screen.drawChanged(w);
+        // The window covers pixels 270-369 x 450-509, the sibling 310-329 x 570-589.
+        int inWindow = 0, spilt = 0, sibling = 0;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 640; ++x) {
+                const SDL_Color p = screen.at(x, y);
+                const bool drawn = p.r || p.g || p.b;
+                const bool window = x >= 270 && x < 370 && y >= 450 && y < 510;
+                const bool below = x >= 310 && x < 330 && y >= 570 && y < 590;
+                inWindow += window && drawn;
+                sibling += below && drawn;
+                spilt += !window && !below && drawn;
+            }
+        EXPECT_EQ(spilt, 0);
+        EXPECT_GT(inWindow, c.picture ? 100 * 60 - 1 : 500);
+        EXPECT_EQ(sibling, 20 * 20);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "screens/get/ccGet3BuyResult.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
+#include "screens/list/ccManagerAchieve.h"
 #include "screens/registerScreens.h"
 #include "shell/AdVideos.h"
 #include "shell/GameContent.h"
@@ -35,6 +36,7 @@
 #include "toolkit/ListObjccGet6_Reward.h"
 #include "toolkit/ListObjccMainMenu.h"
 #include "toolkit/ListObjccMinigMenu.h"
+#include "toolkit/ListObjccAchieve.h"
 #include "toolkit/ListObjccSplash.h"
 #include "toolkit/ListResFile.h"
 #include "toolkit/ListSA.h"
@@ -166,6 +168,7 @@ TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
+        {ListSceneName::ccAchieve, ListObjccAchieve::entries()},
     };
     for (const std::string& scene : filesIn("scenes")) {
         SCOPED_TRACE(scene);
@@ -219,6 +222,12 @@ TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
              return m ? &m->btn_obj_set : nullptr;
          },
          size_t(ccMinigMenu::BTN_NUM)},
+        {ListSceneName::ccAchieve,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccManagerAchieve*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccManagerAchieve::BTN_NUM)},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.scene);

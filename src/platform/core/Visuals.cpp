@@ -67,6 +67,11 @@ bool loadOpacity(Object& o, const ContentNode& n) {
     return true;
 }
 
+bool loadClipRect(Object& o, const ContentNode& n) {
+    if (!n.onlyKeys({"type", "enabled"})) return false;
+    return n.read("enabled", o.add<ClipRect>()->enabled);
+}
+
 bool loadCanvas(Object& o, const ContentNode& n) {
     if (!n.onlyKeys({"type", "reference_size", "sorting_order", "receives_touches"})) return false;
     auto* c = o.add<Canvas>();
@@ -115,6 +120,7 @@ void registerVisualComponents(ContentRegistry& registry) {
     registry.registerComponent("picture", loadPicture);
     registry.registerComponent("text", loadText);
     registry.registerComponent("opacity", loadOpacity);
+    registry.registerComponent("clip_rect", loadClipRect);
     registry.registerComponent("canvas", loadCanvas);
     registry.registerComponent("model", loadModel);
     registry.registerComponent("particles", loadParticles);

@@ -58,6 +58,14 @@ private:
     float alpha_ = 1;
 };
 
+// Clips what its object and the objects below it draw on a canvas to the object's layout
+// rectangle (on screen, the rectangle's bounding box): a scrolling list shows only what lies
+// in its window, and what lies wholly outside it costs no geometry.
+class ClipRect final : public ComponentOf<ClipRect> {
+public:
+    bool enabled = true;
+};
+
 // The root of a screen-space layout in centred reference units (origin at the centre, y up).
 // The backend scales it so that the whole reference stays visible and the canvas grows in the
 // longer direction of the screen. Canvases draw in ascending sortingOrder, over the 3D world.
@@ -105,7 +113,7 @@ public:
     int maxParticles = 100;
 };
 
-// Registers "picture", "text", "opacity", "canvas", "model" and "particles".
+// Registers "picture", "text", "opacity", "clip_rect", "canvas", "model" and "particles".
 void registerVisualComponents(ContentRegistry& registry);
 
 }  // namespace velandra

@@ -12,7 +12,19 @@ void DrawList::clear() {
     batches.clear();
     textures.clear();
     texts.clear();
+    cut.reset();
     background = Color::black();
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    const float l = std::max(a.x, b.x), t = std::max(a.y, b.y);
+    const float r = std::min(a.x + a.w, b.x + b.w), bt = std::min(a.y + a.h, b.y + b.h);
+    if (!(l < r && t < bt)) return {l, t, 0, 0};
+    return {l, t, r - l, bt - t};
+}
+
+PixelRect DrawList::cutArea() const {
+    return cut ? intersect(viewport, *cut) : viewport;
 }
 
 int DrawList::openBatch(DrawSource source, int texture) {
@@ -90,9 +102,10 @@ bool DrawList::rectAt(int first, DrawRect& out) const {
 }
 
 void DrawList::addRect(DrawSource source, int texture, const DrawRect& r) {
-    const float l = std::max(r.left, viewport.x), t = std::max(r.top, viewport.y);
-    const float rt = std::min(r.right, viewport.x + viewport.w);
-    const float b = std::min(r.bottom, viewport.y + viewport.h);
+    const PixelRect area = cutArea();
+    const float l = std::max(r.left, area.x), t = std::max(r.top, area.y);
+    const float rt = std::min(r.right, area.x + area.w);
+    const float b = std::min(r.bottom, area.y + area.h);
     if (!(l < rt && t < b)) return;
     auto u = [&](float x) { return r.u0 + (r.u1 - r.u0) * ((x - r.left) / (r.right - r.left)); };
     auto v = [&](float y) { return r.v0 + (r.v1 - r.v0) * ((y - r.top) / (r.bottom - r.top)); };
@@ -109,7 +122,9 @@ void DrawList::addRect(DrawSource source, int texture, const DrawRect& r) {
 void DrawList::addTriangles(DrawSource source, int texture, const DrawVertex* v, int vertexCount,
                             const int* index, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
-    const float x0 = viewport.x, y0 = viewport.y, x1 = x0 + viewport.w, y1 = y0 + viewport.h;
+    const PixelRect area = cutArea();
+    if (!(area.w > 0 && area.h > 0)) return;
+    const float x0 = area.x, y0 = area.y, x1 = x0 + area.w, y1 = y0 + area.h;
     bool inside = true;
     for (int i = 0; i < vertexCount && inside; ++i)
         inside = v[i].pos.x >= x0 && v[i].pos.x <= x1 && v[i].pos.y >= y0 && v[i].pos.y <= y1;
@@ -121,8 +136,9 @@ void DrawList::addTriangles(DrawSource source, int texture, const DrawVertex* v,
         batches.back().indexCount += indexCount;
         return;
     }
-    // Triangles reaching past the viewport are cut to it: less to fill, and rasterisers keep
-    // their precision on what shows. A rectangle stays one, so that it can still be copied.
+    // Triangles reaching past the viewport (or the cut inside it) are cut to it: less to fill, and
+    // rasterisers keep their precision on what shows. A rectangle stays one, so that it can still
+    // be copied.
     DrawRect rect;
     if (vertexCount == 4 && indexCount == 6 && std::equal(index, index + 6, kFan4) &&
         rectOf(v, rect)) {

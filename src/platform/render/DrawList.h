@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ struct PixelRect {
     float x = 0, y = 0, w = 0, h = 0;
     bool operator==(const PixelRect&) const = default;
 };
+
+// The overlap of two rectangles; an empty one (w or h 0) when they do not meet.
+PixelRect intersect(const PixelRect& a, const PixelRect& b);
 
 struct DrawVertex {
     Vec2 pos;  // output pixels
@@ -57,11 +61,16 @@ struct TextRun {
     Color color;
     Vec2 topLeft, topRight, bottomLeft;
     float boxWidth = 0, boxHeight = 0;
+    // Where on the surface the run may show; none: the whole viewport.
+    std::optional<PixelRect> clip;
     bool operator==(const TextRun&) const = default;
 };
 
 struct DrawList {
     PixelRect viewport;  // the device screen on the output surface; drawing is clipped to it
+    // A narrower window inside the viewport that triangles are cut to while it is set (a
+    // clipping object's rectangle); none: the viewport.
+    std::optional<PixelRect> cut;
     Color background = Color::black();
     std::vector<DrawVertex> vertices;
     std::vector<int> indices;
@@ -70,6 +79,8 @@ struct DrawList {
     std::vector<TextRun> texts;
 
     void clear();
+    // The rectangle triangles are cut to now: the viewport, narrowed by cut.
+    PixelRect cutArea() const;
     // Appends a triangle list cut to the viewport; joins the last batch when it samples the
     // same source. Indices are relative to v.
     void addTriangles(DrawSource source, int texture, const DrawVertex* v, int vertexCount,

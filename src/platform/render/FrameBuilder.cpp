@@ -71,6 +71,7 @@ void FrameBuilder::build(const World& world, PixelRect viewport, DrawList& out) 
     out.viewport = viewport;
     out_ = &out;
     vp_ = viewport;
+    clip_ = viewport;
     canvases_.clear();
     worldObjects_.clear();
     for (const auto& root : world.roots())
@@ -137,6 +138,29 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
         return Vec2{centre_.x + p.x * scale_, centre_.y - p.y * scale_};
     };
 
+    // A clipping object narrows the window for itself and everything below it; a window that
+    // shows nothing skips the whole subtree.
+    const PixelRect outerClip = clip_;
+    if (const auto* cr = o.get<ClipRect>(); cr && cr->enabled) {
+        const Vec2 h = o.size() * 0.5f;
+        const Vec2 c[4] = {px({-h.x, -h.y, 0}), px({h.x, -h.y, 0}), px({h.x, h.y, 0}),
+                           px({-h.x, h.y, 0})};
+        PixelRect box{c[0].x, c[0].y, 0, 0};
+        float x1 = c[0].x, y1 = c[0].y;
+        for (const Vec2& p : c) {
+            box.x = std::min(box.x, p.x), box.y = std::min(box.y, p.y);
+            x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        box.w = x1 - box.x;
+        box.h = y1 - box.y;
+        clip_ = intersect(outerClip, box);
+        if (!(clip_.w > 0 && clip_.h > 0)) {
+            clip_ = outerClip;
+            return;
+        }
+        out_->cut = clip_;
+    }
+
     if (const auto* pic = o.get<Picture>()) {
         const Color col = withAlpha(pic->color, alpha);
         UvRect uv;
@@ -148,7 +172,7 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
             const Vec2 h = size * 0.5f;
             if (meets({px({-h.x, -h.y, 0}), px({h.x, -h.y, 0}), px({h.x, h.y, 0}),
                        px({-h.x, h.y, 0})},
-                      0, vp_)) {
+                      0, clip_)) {
                 const FillShape shape = fillPolygon(size, uv, pic->fillMethod, pic->fillOrigin,
                                                     pic->fillClockwise, pic->fillAmount());
                 DrawVertex v[8];
@@ -182,8 +206,11 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
             // line keeps them.
             const Vec2 bottomRight = run.topRight + down;
             if (run.pixelSize >= 1 &&
-                meets({run.topLeft, run.topRight, run.bottomLeft, bottomRight}, run.pixelSize, vp_))
+                meets({run.topLeft, run.topRight, run.bottomLeft, bottomRight}, run.pixelSize,
+                      clip_)) {
+                if (!(clip_ == vp_)) run.clip = clip_;
                 out_->addText(std::move(run));
+            }
         }
     }
 
@@ -202,7 +229,7 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
                     const Vec2 c{centre_.x + p.position.x * scale_,
                                  centre_.y - p.position.y * scale_};
                     const float h = half * scale_;
-                    if (!meets({{c.x - h, c.y - h}, {c.x + h, c.y + h}}, 0, vp_)) continue;
+                    if (!meets({{c.x - h, c.y - h}, {c.x + h, c.y + h}}, 0, clip_)) continue;
                     const DrawVertex v[4] = {{{c.x - h, c.y + h}, {uv.u0, uv.v1}, col},
                                              {{c.x + h, c.y + h}, {uv.u1, uv.v1}, col},
                                              {{c.x + h, c.y - h}, {uv.u1, uv.v0}, col},
@@ -215,6 +242,13 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
 
     for (const auto& ch : o.children())
         drawCanvasObject(*ch, rootInverse, alpha);
+    if (!(clip_ == outerClip)) {
+        clip_ = outerClip;
+        if (clip_ == vp_)
+            out_->cut.reset();
+        else
+            out_->cut = clip_;
+    }
 }
 
 }  // namespace velandra

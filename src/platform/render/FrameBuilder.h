@@ -4,7 +4,8 @@
 // sorting order (backdrops); the 3D world through each camera in ascending depth, its quads,
 // boxes, pictures and particles sorted back to front; then the other canvases in ascending
 // sorting order. Inside a canvas objects draw in tree order (parents before children, siblings
-// in order). Opacity groups multiply down the tree; inactive objects draw nothing.
+// in order). Opacity groups multiply down the tree; inactive objects draw nothing; a clipping
+// object (ClipRect) keeps its subtree inside its rectangle.
 //
 // A canvas is laid out in centred units, y up, scaled so that its whole reference size fits
 // the viewport; it grows in the longer direction.
@@ -75,6 +76,7 @@ private:
     const ParticleSystem* particles_;
     DrawList* out_ = nullptr;
     PixelRect vp_;
+    PixelRect clip_;  // the viewport, narrowed by the clipping objects above the one drawn
     float scale_ = 1;  // of the canvas being drawn
     Vec2 centre_;
     std::vector<CanvasEntry> canvases_;

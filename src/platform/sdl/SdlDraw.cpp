@@ -348,6 +348,24 @@ const SdlDraw::TextTexture* SdlDraw::text(const TextRun& run) {
 }
 
 void SdlDraw::drawText(const TextRun& run, const PixelRect& viewport) {
+    if (!run.clip) {
+        drawTextIn(run, viewport);
+        return;
+    }
+    // The renderer clips to whole pixels: the window's edges go to the nearest pixel edge,
+    // where the triangles cut to it cover pixel centres up to.
+    const PixelRect w = intersect(viewport, *run.clip);
+    const int x0 = int(std::lround(w.x)), y0 = int(std::lround(w.y));
+    const int x1 = int(std::lround(w.x + w.w)), y1 = int(std::lround(w.y + w.h));
+    if (x1 <= x0 || y1 <= y0) return;
+    const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderSetClipRect(renderer_, &clip);
+    drawTextIn(run, {float(x0), float(y0), float(x1 - x0), float(y1 - y0)});
+    const SDL_Rect whole{int(viewport.x), int(viewport.y), int(viewport.w), int(viewport.h)};
+    SDL_RenderSetClipRect(renderer_, &whole);
+}
+
+void SdlDraw::drawTextIn(const TextRun& run, const PixelRect& viewport) {
     const TextTexture* t = text(run);
     if (!t || run.boxWidth <= 0 || run.boxHeight <= 0) return;
     // The box's axes, one pixel long; the text sits in the box by its alignment and may

@@ -105,6 +105,8 @@ private:
     TTF_Font* font(int pixelSize);
     const TextTexture* text(const TextRun& run);
     void drawText(const TextRun& run, const PixelRect& viewport);
+    // The run inside clip, which the renderer's clip rectangle is set to.
+    void drawTextIn(const TextRun& run, const PixelRect& clip);
     // Draws the rectangle as a copy of whole texels of tex; false when it cannot be one
     // exactly (mirrored, or cut between texels away from the viewport's edge).
     bool copyRect(SDL_Texture* tex, const DrawRect& r, const PixelRect& viewport);
