@@ -2,7 +2,9 @@
 // scripted input and the headless mixer - driven by a script of one command per line:
 //   frames N | tap X Y | tap @NAME | down X Y | move X Y | up | back | clock +S | clock -S
 //   until STATE [N] | dump state | dump slots | dump tree | shot FILE | pause | resume | quit
-// '#' starts a comment line; blank lines are ignored. Positions are layout coordinates.
+//   tilt X Y
+// '#' starts a comment line; blank lines are ignored. Positions are layout coordinates; tilt
+// is the device's acceleration along its x (right) and y (up) axes, in units of gravity.
 #pragma once
 
 #include <functional>

@@ -16,6 +16,9 @@
 #include "screens/get/ccGet1BuySele.h"
 #include "screens/get/ccGet2CardGet.h"
 #include "screens/get/ccGet3BuyResult.h"
+#include "screens/list/ccList1PackSele.h"
+#include "screens/list/ccList2PackCard.h"
+#include "screens/list/ccList3CardOnly.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
 #include "screens/registerScreens.h"
@@ -30,6 +33,9 @@
 #include "toolkit/ListObjccGet1_BuySele.h"
 #include "toolkit/ListObjccGet2_CardGet.h"
 #include "toolkit/ListObjccGet3_BuyResult.h"
+#include "toolkit/ListObjccList1_PackSele.h"
+#include "toolkit/ListObjccList2_PackCard.h"
+#include "toolkit/ListObjccList3_CardOnly.h"
 #include "toolkit/ListObjccGet4_Exchange.h"
 #include "toolkit/ListObjccGet5_Newpack.h"
 #include "toolkit/ListObjccGet6_Reward.h"
@@ -166,6 +172,9 @@ TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
+        {ListSceneName::ccList1_PackSele, ListObjccList1_PackSele::entries()},
+        {ListSceneName::ccList2_PackCard, ListObjccList2_PackCard::entries()},
+        {ListSceneName::ccList3_CardOnly, ListObjccList3_CardOnly::entries()},
     };
     for (const std::string& scene : filesIn("scenes")) {
         SCOPED_TRACE(scene);
@@ -219,6 +228,24 @@ TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
              return m ? &m->btn_obj_set : nullptr;
          },
          size_t(ccMinigMenu::BTN_NUM)},
+        {ListSceneName::ccList1_PackSele,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccList1PackSele*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccList1PackSele::BTN_NUM)},
+        {ListSceneName::ccList2_PackCard,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccList2PackCard*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccList2PackCard::BTN_NUM)},
+        {ListSceneName::ccList3_CardOnly,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccList3CardOnly*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccList3CardOnly::BTN_NUM)},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.scene);

@@ -39,6 +39,8 @@ public:
     // Lifts every touch that is down, or will be once the waiting events are in (the window
     // lost focus and will not report the releases).
     void releaseAll();
+    // The tilt a sensor reads now; it needs no frame to be seen, as a sensor is sampled.
+    void setAcceleration(Vec2 g) { accel_ = g; }
     // Events still waiting for a frame.
     size_t pending() const { return queue_.size(); }
 
@@ -53,6 +55,7 @@ public:
     bool mouseUp() const override;
     bool backPressed() const override { return back_; }
     Vec2 surfaceSize() const override { return surface_; }
+    Vec2 acceleration() const override { return accel_; }
 
 protected:
     void setSurfaceSize(Vec2 px) { surface_ = px; }
@@ -85,6 +88,7 @@ private:
     std::vector<Contact> contacts_;  // in the order they began
     Vec2 pointer_;                   // mouse mode: the pointer, button down or not
     bool back_ = false;
+    Vec2 accel_;
 };
 
 }  // namespace velandra
