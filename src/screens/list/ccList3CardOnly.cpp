@@ -3,11 +3,12 @@
 #include "screens/list/ccList3CardOnly.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "cards/cardInfo.h"
-#include "platform/core/ComponentRef.h"
+#include "platform/core/Camera.h"
 #include "platform/core/FieldBinder.h"
 #include "platform/core/Visuals.h"
 #include "platform/tween/EngineTweens.h"
@@ -16,11 +17,13 @@
 #include "screens/list/ListSlide.h"
 #include "screens/list/ccList2PackCard.h"
 #include "services/libSNS.h"
+#include "shell/AnimEvent.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
 #include "toolkit/ListAnimParam.h"
 #include "toolkit/ListAnimTag.h"
 #include "toolkit/libAnim.h"
+#include "toolkit/libGame.h"
 #include "toolkit/libSprite.h"
 #include "toolkit/libTouch.h"
 #include "toolkit/picData.h"
@@ -50,6 +53,7 @@ void ccList3CardOnly::declareFields(FieldBinder& binder) {
     binder.field("obj_3d_card_set", obj_3d_card_set);
     binder.field("card_move_area", card_move_area);
     binder.field("light_obj", light_obj);
+    binder.field("card_camera", card_camera);
     binder.field("btn_obj_set", btn_obj_set);
     binder.field("fav_full_obj", fav_full_obj);
     binder.field("lang_obj_set", lang_obj_set);
@@ -64,7 +68,19 @@ int ccList3CardOnly::cardNow() const {
     return page_now >= 0 && page_now < page_max ? list_cards[size_t(page_now)] : 0;
 }
 
+void ccList3CardOnly::fitCamera() {
+    Camera* cam = card_camera ? card_camera->get<Camera>() : nullptr;
+    const float rate = libGame::screenRate();  // height / width
+    if (!cam || !(rate > 0)) return;
+    // A display taller than the layout sees more above and below, never less at the sides:
+    // the card keeps its width on the screen.
+    constexpr float kDeg = 3.14159265f / 180;
+    const float half = std::tan(cam->fovDegrees * 0.5f * kDeg) * cameraDat::sizeFactor(1 / rate);
+    cam->fovDegrees = 2 * std::atan(half) / kDeg;
+}
+
 void ccList3CardOnly::startCC() {
+    fitCamera();
     for (int i = 0; i < int(btn_obj_set.size()); ++i) {
         if (i >= FIRST_TOP_BTN)
             picData::setObjPos_up(btn_obj_set[size_t(i)]);

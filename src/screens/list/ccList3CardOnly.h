@@ -55,6 +55,8 @@ public:
     Object* obj_3d_card_set = nullptr;
     Object* card_move_area = nullptr;
     Object* light_obj = nullptr;
+    // The camera of the card, fitted to the display's width.
+    Object* card_camera = nullptr;
     std::vector<Object*> btn_obj_set;  // CLIST_CO_BTN order
     // The refusal of a favourite past the limit, with its caption pair (Japanese, English).
     Object* fav_full_obj = nullptr;
@@ -89,6 +91,7 @@ private:
     void favFull();
     void goBack();
     void slide(int pls);
+    void fitCamera();
 
     bool leaving_ = false;
     Tween fav_full_tw_;
