@@ -99,8 +99,9 @@ TEST_F(PackCard, TheFavouritesListComesFromItsSlotsAndFallsBackToAllCards) {
         const Json f = fields();
         EXPECT_EQ(f["pack_sele"], c.shownCode);
         EXPECT_EQ(f["list_cmax"], c.count);
-        if (c.shownCode == 20)
+        if (c.shownCode == 20) {
             EXPECT_EQ(f["page_cards"], Json::parse("[[166,1],[83,1]]")) << "in slot order";
+        }
         // The title is the favourites' either way.
         EXPECT_EQ(spriteOf(find("canvas/obj_packtitle_pack")), "packtitle_vertical_bg21");
     }
