@@ -83,7 +83,10 @@ void BM_PageTurnRepaint(benchmark::State& state) {
         pages->pageChg(1, true, false);
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_PageTurnRepaint)->Unit(benchmark::kMicrosecond)->Repetitions(5)->DisplayAggregatesOnly(true);
+BENCHMARK(BM_PageTurnRepaint)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly(true);
 
 void BM_PageSlideInWindow(benchmark::State& state) {
     MenuSetup setup;

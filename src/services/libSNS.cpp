@@ -67,11 +67,13 @@ void libSNS::shareCardResult(ccAllManager& manager) {
                                       gmDat::get_pack_num, counts));
 }
 
-std::string libSNS::packInfoText(bool jp, std::string_view pack_name, int rate, int kinds,
-                                 int size, int copies) {
+std::string libSNS::packInfoText(bool jp, std::string_view pack_name, int rate, int kinds, int size,
+                                 int copies) {
     const std::string name(pack_name), r = std::to_string(rate), k = std::to_string(kinds),
-                      n = std::to_string(size), c = std::to_string(copies);
-    if (jp) return "「" + name + "」 カード収集率 " + r + "%(" + k + "/" + n + ") カード所持枚数" + c + "枚";
+                                       n = std::to_string(size), c = std::to_string(copies);
+    if (jp)
+        return "「" + name + "」 カード収集率 " + r + "%(" + k + "/" + n + ") カード所持枚数" + c +
+               "枚";
     return name + " " + r + "%(" + k + "/" + n + ") , " + c;
 }
 

@@ -125,8 +125,9 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
     auto point = [&](float& x, float& y) {
         double dx = 0, dy = 0;
         if (!scriptNumber(w[1], dx) || !scriptNumber(w[2], dy)) {
-            why = "\"" + cmd + (cmd == "tilt" ? "\" takes an acceleration X Y (in g)"
-                                              : "\" takes a layout point X Y");
+            why = "\"" + cmd +
+                  (cmd == "tilt" ? "\" takes an acceleration X Y (in g)"
+                                 : "\" takes a layout point X Y");
             return false;
         }
         x = float(dx);

@@ -13,7 +13,8 @@ protected:
     ccList1PackSele* choice() { return dynamic_cast<ccList1PackSele*>(controller()); }
     Json arrowsOff() {
         Json out = Json::array();
-        for (Object* b : {find("canvas/btn_obj_set/btn_left"), find("canvas/btn_obj_set/btn_right")})
+        for (Object* b :
+             {find("canvas/btn_obj_set/btn_left"), find("canvas/btn_obj_set/btn_right")})
             out.push_back(libAnim::chkTag(b, ListAnimTag::BTN_OFF));
         return out;
     }

@@ -14,7 +14,9 @@ using Btn = ccList2PackCard::CLIST_PC_BTN;
 class PackCard : public ListScreens {
 protected:
     ccList2PackCard* pages() { return dynamic_cast<ccList2PackCard*>(controller()); }
-    Object* tile(int k) { return find("canvas/cardlist_cardarea_trans/mini_card" + std::to_string(k)); }
+    Object* tile(int k) {
+        return find("canvas/cardlist_cardarea_trans/mini_card" + std::to_string(k));
+    }
     static std::string spriteOf(const Object* o) {
         return o && o->get<Picture>() ? o->get<Picture>()->sprite : "?";
     }
@@ -22,7 +24,8 @@ protected:
     std::string digits(const char* set) {
         std::string s;
         for (const char* d : {"font3", "font2", "font1"}) {
-            const std::string sp = spriteOf(find(std::string("canvas/page_number/") + set + "/" + d));
+            const std::string sp =
+                spriteOf(find(std::string("canvas/page_number/") + set + "/" + d));
             s += sp.empty() ? '?' : sp.back();
         }
         return s;

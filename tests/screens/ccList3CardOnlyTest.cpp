@@ -112,8 +112,8 @@ TEST_F(CardOnly, TheShareTellsTheCardsNumberAndRarity) {
     ASSERT_EQ(got.size(), 1u);
     const char* names[] = {"NORMAL",    "RARE",       "SUPER RARE",
                            "DOUBLE S.", "TRIPPLE S.", "SECRET RARE."};
-    EXPECT_EQ(got[0]["text"], std::string("7 [") + names[cardDat::cnumRare(7)] +
-                                  "] #velan #vld #ベランドラ ");
+    EXPECT_EQ(got[0]["text"],
+              std::string("7 [") + names[cardDat::cnumRare(7)] + "] #velan #vld #ベランドラ ");
 }
 
 TEST_F(CardOnly, TheListsItFallsBackOn) {

@@ -14,8 +14,9 @@ TEST(SdlInputTilt, ThePointerOverTheWindowTiltsUpToAQuarterOfGravity) {
     };
     const Vec2 window{400, 600};
     const Case cases[] = {
-        {{200, 300}, {0, 0}},         {{400, 0}, {0.25f, 0.25f}},    {{0, 600}, {-0.25f, -0.25f}},
-        {{300, 150}, {0.125f, 0.125f}}, {{-50, 900}, {-0.25f, -0.25f}},
+        {{200, 300}, {0, 0}},           {{400, 0}, {0.25f, 0.25f}},
+        {{0, 600}, {-0.25f, -0.25f}},   {{300, 150}, {0.125f, 0.125f}},
+        {{-50, 900}, {-0.25f, -0.25f}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.at.x << "," << c.at.y);

@@ -29,11 +29,20 @@ Vec2 SdlInput::pointerTilt(Vec2 window, Vec2 windowSize) {
 bool SdlInput::tiltKey(SDL_Keycode key) {
     Vec2 g = acceleration();
     switch (key) {
-        case SDLK_LEFT: g.x -= KEY_TILT_STEP; break;
-        case SDLK_RIGHT: g.x += KEY_TILT_STEP; break;
-        case SDLK_UP: g.y += KEY_TILT_STEP; break;
-        case SDLK_DOWN: g.y -= KEY_TILT_STEP; break;
-        default: return false;
+        case SDLK_LEFT:
+            g.x -= KEY_TILT_STEP;
+            break;
+        case SDLK_RIGHT:
+            g.x += KEY_TILT_STEP;
+            break;
+        case SDLK_UP:
+            g.y += KEY_TILT_STEP;
+            break;
+        case SDLK_DOWN:
+            g.y -= KEY_TILT_STEP;
+            break;
+        default:
+            return false;
     }
     // A device held still never reads more than gravity.
     setAcceleration({std::clamp(g.x, -1.0f, 1.0f), std::clamp(g.y, -1.0f, 1.0f)});

@@ -115,8 +115,8 @@ void ccList2PackCard::makeTiles() {
     if (tmpl_numcard) tmpl_numcard->setActive(false);
     if (!tmpl_numcard || !cardlist_cardarea_trans) return;
     for (int k = 0; k < TILE_NUM; ++k) {
-        Object* tile = picData::objCopy(tmpl_numcard, cardlist_cardarea_trans,
-                                        ccGet3BuyResult::tilePos(k));
+        Object* tile =
+            picData::objCopy(tmpl_numcard, cardlist_cardarea_trans, ccGet3BuyResult::tilePos(k));
         if (!tile) break;
         tile->setActive(true);
         tile->setName(TILE_NAME + std::to_string(k));
@@ -232,8 +232,7 @@ void ccList2PackCard::act_btnSele(int bno) {
     switch (BTN(bno)) {
         case BTN::back:
             gmDat::list_sele_cnum = 0;
-            btnAct(button(BTN::back), BTN_TYPE::back,
-                   [] { requestState(GSTATE::LIST_PACKSELE); });
+            btnAct(button(BTN::back), BTN_TYPE::back, [] { requestState(GSTATE::LIST_PACKSELE); });
             break;
         case BTN::left1:
         case BTN::right1:

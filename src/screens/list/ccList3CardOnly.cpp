@@ -133,9 +133,8 @@ void ccList3CardOnly::picUpd_Btn() {
     libAnim::setBool(button(BTN::share), ListAnimParam::BTN_OFF, cardNow() <= 0);
     const bool fav = cardInfo::favCard_Flg(cardNow());
     const std::pair<BTN, bool> shown[] = {
-        {BTN::fav_off, !fav},          {BTN::fav_on, fav},
-        {BTN::spin_off, !pic_rotation}, {BTN::spin_on, pic_rotation},
-        {BTN::angle_off, !pic_angle},   {BTN::angle_on, pic_angle},
+        {BTN::fav_off, !fav},         {BTN::fav_on, fav},           {BTN::spin_off, !pic_rotation},
+        {BTN::spin_on, pic_rotation}, {BTN::angle_off, !pic_angle}, {BTN::angle_on, pic_angle},
     };
     for (const auto& [b, on] : shown)
         if (Object* o = button(b)) o->setActive(on && cardNow() > 0);
