@@ -10,6 +10,9 @@
 #include "screens/get/ccGet6Reward.h"
 #include "screens/get/packSele.h"
 #include "screens/list/ccManagerAchieve.h"
+#include "screens/list/ccList1PackSele.h"
+#include "screens/list/ccList2PackCard.h"
+#include "screens/list/ccList3CardOnly.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
 
@@ -26,6 +29,9 @@ void registerScreens(ContentRegistry& registry) {
     registry.registerBehaviour<ccManagerMain>("ccManagerMain");
     registry.registerBehaviour<ccMinigMenu>("ccMinigMenu");
     registry.registerBehaviour<ccManagerAchieve>("ccManagerAchieve");
+    registry.registerBehaviour<ccList1PackSele>("ccList1PackSele");
+    registry.registerBehaviour<ccList2PackCard>("ccList2PackCard");
+    registry.registerBehaviour<ccList3CardOnly>("ccList3CardOnly");
 }
 
 }  // namespace velandra

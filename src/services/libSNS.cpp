@@ -1,6 +1,7 @@
 // libSNS: the messages, the capture routine and the hand-over to the share sheet.
 #include "services/libSNS.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -23,6 +24,9 @@ namespace {
 constexpr int kListOrder[] = {cardInfo::GCRARE_SECRET, cardInfo::GCRARE_SSS, cardInfo::GCRARE_SS,
                               cardInfo::GCRARE_SR,     cardInfo::GCRARE_R,   cardInfo::GCRARE_NR};
 constexpr const char* kRareNames[] = {"NR", "R", "SR", "SS", "SSS", "Secret"};
+// The card share's rarity names, spelt as the game has always shown them.
+constexpr const char* kRareLongNames[] = {"NORMAL",    "RARE",       "SUPER RARE",
+                                          "DOUBLE S.", "TRIPPLE S.", "SECRET RARE."};
 
 }  // namespace
 
@@ -61,6 +65,38 @@ void libSNS::shareCardResult(ccAllManager& manager) {
     const auto pack = cardInfo::GCPACK(gmDat::get_pack_no);
     sharePush(manager, cardResultText(gmDat::langJp(), cardInfo::packNameGet(pack),
                                       gmDat::get_pack_num, counts));
+}
+
+std::string libSNS::packInfoText(bool jp, std::string_view pack_name, int rate, int kinds, int size,
+                                 int copies) {
+    const std::string name(pack_name), r = std::to_string(rate), k = std::to_string(kinds),
+                                       n = std::to_string(size), c = std::to_string(copies);
+    if (jp)
+        return "「" + name + "」 カード収集率 " + r + "%(" + k + "/" + n + ") カード所持枚数" + c +
+               "枚";
+    return name + " " + r + "%(" + k + "/" + n + ") , " + c;
+}
+
+std::string libSNS::cardInfoText(int cnum) {
+    const int r = std::clamp(cardDat::cnumRare(cnum), 0, cardInfo::GCRARE_MAX - 1);
+    return std::to_string(cnum) + " [" + kRareLongNames[r] + "]";
+}
+
+void libSNS::sharePackInfo(ccAllManager& manager, int pack_no) {
+    using GCPACK = cardInfo::GCPACK;
+    using KI = cardInfo::KINDINFO;
+    const auto pack = GCPACK(pack_no);
+    // The favourites have no statistics of their own: they are shown against all cards.
+    const GCPACK code = pack_no == int(GCPACK::FAVORITE) ? GCPACK::MAX : pack;
+    sharePush(manager, packInfoText(gmDat::langJp(), cardInfo::packNameGet(pack),
+                                    cardInfo::cdataGet(code, KI::PACK_PERCENT),
+                                    cardInfo::cdataGet(code, KI::GET_KIND),
+                                    cardInfo::cdataGet(code, KI::PACK_KIND),
+                                    cardInfo::cdataGet(code, KI::GET_NUM)));
+}
+
+void libSNS::shareCardInfo(ccAllManager& manager, int cnum) {
+    sharePush(manager, cardInfoText(cnum));
 }
 
 void libSNS::sharePush(ccAllManager& manager, const std::string& str) {

@@ -31,8 +31,18 @@ public:
     static std::string cardResultText(bool jp, std::string_view pack_name, int packs,
                                       const std::array<int, 6>& counts);
 
+    // A pack's collection rate: the rate, kinds held of the pack's size, and copies held.
+    static std::string packInfoText(bool jp, std::string_view pack_name, int rate, int kinds,
+                                    int size, int copies);
+    // One card: its number and its rarity's name ("RARE" ...), the same in both languages.
+    static std::string cardInfoText(int cnum);
+
     // Shares the last purchase from the result screen.
     static void shareCardResult(ccAllManager& manager);
+    // Shares a list's collection rate from the card list; the favourites count as all cards.
+    static void sharePackInfo(ccAllManager& manager, int pack_no);
+    // Shares one card from the card viewer.
+    static void shareCardInfo(ccAllManager& manager, int cnum);
     // The common share step, run as a routine of manager.
     static void sharePush(ccAllManager& manager, const std::string& str);
     // Saves a screenshot of the next frame drawn as imageName in the share folder, then calls

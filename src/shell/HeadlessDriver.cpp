@@ -155,7 +155,9 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
     auto point = [&](float& x, float& y) {
         double dx = 0, dy = 0;
         if (!scriptNumber(w[1], dx) || !scriptNumber(w[2], dy)) {
-            why = "\"" + cmd + "\" takes a layout point X Y";
+            why = "\"" + cmd +
+                  (cmd == "tilt" ? "\" takes an acceleration X Y (in g)"
+                                 : "\" takes a layout point X Y");
             return false;
         }
         x = float(dx);
@@ -225,6 +227,12 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
             return false;
         }
         input_.cancel(finger);
+        return true;
+    }
+    if (cmd == "tilt") {
+        float x = 0, y = 0;
+        if (!arity(2, 2) || !point(x, y)) return false;
+        input_.setAcceleration({x, y});
         return true;
     }
     if (cmd == "up" || cmd == "back" || cmd == "pause" || cmd == "resume" || cmd == "quit") {

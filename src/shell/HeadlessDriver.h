@@ -2,12 +2,14 @@
 // scripted input and the headless mixer - driven by a script of one command per line:
 //   frames N | tap X Y | tap @NAME | down X Y | move X Y | up | back | clock +S | clock -S
 //   until STATE [N] | dump state | dump slots | dump tree | shot FILE | pause | resume | quit
-//   expect state JSON | expect slots JSON | window W H | cancel [F]
+//   expect state JSON | expect slots JSON | window W H | cancel [F] | tilt X Y
 // '#' starts a comment line; blank lines are ignored. Positions are layout coordinates; down,
 // move and up take a finger number after the point (0 when left out), and up without a point
-// lifts finger 0 where it last was; cancel ends a touch where it is. expect fails, saying where they part, when the dump differs
-// from the JSON given (a recording's check of what its run showed). window gives the size of
-// the window a recorded run was drawn in, which the camera of the next screen fits.
+// lifts finger 0 where it last was; cancel ends a touch where it is. expect fails, saying where
+// they part, when the dump differs from the JSON given (a recording's check of what its run
+// showed). window gives the size of the window a recorded run was drawn in, which the camera of
+// the next screen fits. tilt is the device's acceleration along its x (right) and y (up) axes,
+// in units of gravity.
 #pragma once
 
 #include <functional>

@@ -37,6 +37,8 @@ public:
     static bool touchDown(int tno) { return GetPhase(tno) == tpPhase::Began; }
     static bool touchOn(int tno);
     static int touchCount();
+    // The device's tilt: acceleration along its x (right) and y (up) axes, in g.
+    static Vec2 GetAcceleration() { return input().acceleration(); }
     // Left and top edges inside, right and bottom edges outside.
     static bool touchCheck(const CRect& r, int tno);
 

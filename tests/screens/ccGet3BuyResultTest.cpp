@@ -175,7 +175,20 @@ TEST_F(BuyResult, ATappedCardLeadsToTheViewerAndBackActsAsOk) {
     ASSERT_TRUE(field()->nowCoverAct());
     EXPECT_EQ(field()->next_state, GSTATE::LIST_CARDONLY);
     finishChange();
-    EXPECT_EQ(screenName(), "GET_RESULT");
+    // The viewer shows the tapped card among exactly the cards bought; back returns here.
+    ASSERT_EQ(screenName(), "LIST_CARDONLY");
+    const Json viewer = fields();
+    EXPECT_EQ(viewer["card_now"], gmDat::get_card_sortnum[7]);
+    EXPECT_EQ(viewer["list_cards"].size(), 30u);
+    frames(2);
+    exec("back");
+    for (int i = 0; i < 120 && screenName() != "GET_RESULT"; ++i)
+        frames(1);
+    finishChange();
+    ASSERT_EQ(screenName(), "GET_RESULT");
+    ASSERT_TRUE(result());
+    frames(2);
+    effects();
     EXPECT_FALSE(result()->btnActNow());
 
     exec("back");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/Camera.h"
+#include "platform/core/Visuals.h"
 #include "platform/core/World.h"
 #include "platform/render/FillGeometry.h"
 #include "platform/render/FrameBuilder.h"
@@ -460,6 +461,38 @@ TEST(DrawWorld, FacesSortBackToFrontAndPerspectiveQuadsAreSubdivided) {
     EXPECT_EQ(seen, (std::vector<int>{4, 3}));  // far first; the one behind the camera is gone
     // The big far quad spans hundreds of pixels, so it is a grid, not two triangles.
     EXPECT_GT(list.vertices.size(), 4u + 9u);
+}
+
+// A point light makes a highlight where the face mirrors it to the eye; it travels with the
+// light, and off it the face keeps the light's ambient share.
+TEST(DrawWorld, APointLightsHighlightFollowsTheLight) {
+    for (const float lightX : {-4.0f, 4.0f}) {
+        SCOPED_TRACE(lightX);
+        World w;
+        perspectiveCamera(w);
+        Object* quad = model(w, "card", ModelShape::Quad, {6, 6, 0}, 8, 8);
+        quad->get<Model>()->material.color = Color::white();
+        Object* lamp = w.create("lamp");
+        lamp->setLocalPosition({lightX, 0, 10});
+        // No diffuse share, and a highlight too weak to be clamped: its peak is where it is.
+        auto* light = lamp->add<Light>();
+        light->diffuse = 0;
+        light->specular = 0.4f;
+        light->shininess = 200;
+        const DrawList list = build(w);
+        ASSERT_FALSE(list.vertices.empty());
+        const DrawVertex* brightest = &list.vertices[0];
+        float darkest = 1;
+        for (const DrawVertex& v : list.vertices) {
+            if (v.color.r > brightest->color.r) brightest = &v;
+            darkest = std::min(darkest, v.color.r);
+        }
+        EXPECT_GT(brightest->color.r, light->ambient + 0.3f);
+        // Half-way between the eye over the centre and the light at its height: x = +-2,
+        // 132 pixels a unit at this distance, to the nearest vertex of the face's grid.
+        EXPECT_NEAR(brightest->pos.x, 320 + (lightX > 0 ? 1 : -1) * 264, 50);
+        EXPECT_NEAR(darkest, light->ambient, 0.05f);
+    }
 }
 
 TEST(DrawWorld, OrthographicQuadIsTwoTriangles) {

@@ -16,6 +16,9 @@
 #include "screens/get/ccGet1BuySele.h"
 #include "screens/get/ccGet2CardGet.h"
 #include "screens/get/ccGet3BuyResult.h"
+#include "screens/list/ccList1PackSele.h"
+#include "screens/list/ccList2PackCard.h"
+#include "screens/list/ccList3CardOnly.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
 #include "screens/list/ccManagerAchieve.h"
@@ -34,6 +37,9 @@
 #include "toolkit/ListObjccGet4_Exchange.h"
 #include "toolkit/ListObjccGet5_Newpack.h"
 #include "toolkit/ListObjccGet6_Reward.h"
+#include "toolkit/ListObjccList1_PackSele.h"
+#include "toolkit/ListObjccList2_PackCard.h"
+#include "toolkit/ListObjccList3_CardOnly.h"
 #include "toolkit/ListObjccMainMenu.h"
 #include "toolkit/ListObjccMinigMenu.h"
 #include "toolkit/ListObjccAchieve.h"
@@ -169,6 +175,9 @@ TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
         {ListSceneName::ccAchieve, ListObjccAchieve::entries()},
+        {ListSceneName::ccList1_PackSele, ListObjccList1_PackSele::entries()},
+        {ListSceneName::ccList2_PackCard, ListObjccList2_PackCard::entries()},
+        {ListSceneName::ccList3_CardOnly, ListObjccList3_CardOnly::entries()},
     };
     for (const std::string& scene : filesIn("scenes")) {
         SCOPED_TRACE(scene);
@@ -228,6 +237,24 @@ TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
              return m ? &m->btn_obj_set : nullptr;
          },
          size_t(ccManagerAchieve::BTN_NUM)},
+        {ListSceneName::ccList1_PackSele,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccList1PackSele*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccList1PackSele::BTN_NUM)},
+        {ListSceneName::ccList2_PackCard,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccList2PackCard*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccList2PackCard::BTN_NUM)},
+        {ListSceneName::ccList3_CardOnly,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccList3CardOnly*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccList3CardOnly::BTN_NUM)},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.scene);

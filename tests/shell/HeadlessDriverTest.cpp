@@ -47,6 +47,8 @@ TEST_F(Driver, ABadCommandFailsWithItsLine) {
         {"tap @no_such_button", "no active object \"no_such_button\""},
         {"tap 10", "\"tap\" takes 2 arguments"},
         {"clock 5", "clock takes +S or -S"},
+        {"tilt 0.1 up", "\"tilt\" takes an acceleration X Y (in g)"},
+        {"tilt 0.1", "\"tilt\" takes 2 arguments"},
         {"dump everything", "dump takes state, slots or tree"},
         {"pause now", "\"pause\" takes 0 arguments"},
         {"down 10 20 12", "takes a finger number from 0 to 9"},

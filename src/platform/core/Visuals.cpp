@@ -93,6 +93,13 @@ bool loadModel(Object& o, const ContentNode& n) {
            n.read("back_color", m->backMaterial.color);
 }
 
+bool loadLight(Object& o, const ContentNode& n) {
+    if (!n.onlyKeys({"type", "ambient", "diffuse", "specular", "shininess"})) return false;
+    auto* l = o.add<Light>();
+    return n.read("ambient", l->ambient) && n.read("diffuse", l->diffuse) &&
+           n.read("specular", l->specular) && n.read("shininess", l->shininess);
+}
+
 bool loadParticles(Object& o, const ContentNode& n) {
     if (!n.onlyKeys({"type", "sprite", "playing", "loop", "duration", "rate", "burst", "lifetime",
                      "speed", "spread", "gravity", "start_size", "end_size", "start_color",
@@ -123,6 +130,7 @@ void registerVisualComponents(ContentRegistry& registry) {
     registry.registerComponent("clip_rect", loadClipRect);
     registry.registerComponent("canvas", loadCanvas);
     registry.registerComponent("model", loadModel);
+    registry.registerComponent("light", loadLight);
     registry.registerComponent("particles", loadParticles);
 }
 

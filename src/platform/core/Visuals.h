@@ -93,6 +93,18 @@ public:
     Material backMaterial;
 };
 
+// A point light at its object. While one is active, the world's models are shaded by it at
+// every vertex of their faces (so a highlight can travel across a card) instead of by the
+// light at the camera. Pictures and particles are not lit. Shade = ambient + diffuse * (n.l)
+// + specular * (n.h)^shininess, at most 1: a light can only keep or darken a colour.
+class Light final : public ComponentOf<Light> {
+public:
+    float ambient = 0.5f;
+    float diffuse = 0.3f;
+    float specular = 0.6f;
+    float shininess = 20;
+};
+
 // A simple emitter; the backend simulates and draws its particles.
 class ParticleEmitter final : public ComponentOf<ParticleEmitter> {
 public:
@@ -113,7 +125,8 @@ public:
     int maxParticles = 100;
 };
 
-// Registers "picture", "text", "opacity", "clip_rect", "canvas", "model" and "particles".
+// Registers "picture", "text", "opacity", "clip_rect", "canvas", "model", "light" and
+// "particles".
 void registerVisualComponents(ContentRegistry& registry);
 
 }  // namespace velandra

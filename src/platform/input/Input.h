@@ -63,6 +63,10 @@ public:
 
     // Pixel size of the surface the positions refer to (the camera's screen for hit tests).
     virtual Vec2 surfaceSize() const = 0;
+
+    // The device's acceleration along its x (right) and y (up) axes, in units of gravity: how
+    // far it is tilted. On the desktop the pointer and the arrow keys stand in for it.
+    virtual Vec2 acceleration() const = 0;
 };
 
 // The current input; never null. The default one reports nothing; passing nullptr restores it.

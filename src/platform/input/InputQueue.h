@@ -50,6 +50,8 @@ public:
     // Lifts every touch that is down, or will be once the waiting events are in (the window
     // lost focus and will not report the releases).
     void releaseAll();
+    // The tilt a sensor reads now; it needs no frame to be seen, as a sensor is sampled.
+    void setAcceleration(Vec2 g) { accel_ = g; }
     // Events still waiting for a frame.
     size_t pending() const { return queue_.size(); }
 
@@ -64,6 +66,7 @@ public:
     bool mouseUp() const override;
     bool backPressed() const override { return back_; }
     Vec2 surfaceSize() const override { return surface_; }
+    Vec2 acceleration() const override { return accel_; }
 
 protected:
     void setSurfaceSize(Vec2 px) { surface_ = px; }
@@ -91,6 +94,7 @@ private:
     Vec2 pointer_;                   // mouse mode: the pointer, button down or not
     bool back_ = false;
     std::function<void(const Event&)> observer_;
+    Vec2 accel_;
 };
 
 }  // namespace velandra

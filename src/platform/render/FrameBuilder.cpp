@@ -74,6 +74,7 @@ void FrameBuilder::build(const World& world, PixelRect viewport, DrawList& out) 
     clip_ = viewport;
     canvases_.clear();
     worldObjects_.clear();
+    light_ = nullptr;
     for (const auto& root : world.roots())
         collect(*root, 1.0f);
 
@@ -114,6 +115,7 @@ void FrameBuilder::collect(const Object& o, float alpha) {
     if (alpha <= 0) return;
     if (o.get<Model>() || o.get<Picture>() || o.get<ParticleEmitter>())
         worldObjects_.emplace_back(&o, alpha);
+    if (!light_ && o.get<Light>()) light_ = &o;
     for (const auto& ch : o.children())
         collect(*ch, alpha);
 }

@@ -81,6 +81,7 @@ private:
     Vec2 centre_;
     std::vector<CanvasEntry> canvases_;
     std::vector<std::pair<const Object*, float>> worldObjects_;  // with inherited opacity
+    const Object* light_ = nullptr;                               // the first active light
     std::vector<Face> faces_;
     std::vector<DrawVertex> faceVerts_;
     std::vector<int> faceIdx_;

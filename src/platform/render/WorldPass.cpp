@@ -1,11 +1,12 @@
 // WorldPass: the 3D world through one camera - quads and thin boxes of models, pictures placed
 // in the world and particles, projected to pixels, subdivided under perspective (an affine
-// triangle pair would kink along its diagonal), lit by a light at the camera, sorted back to
-// front.
+// triangle pair would kink along its diagonal), lit by a light at the camera or by the world's
+// point light, sorted back to front.
 #include <algorithm>
 #include <cmath>
 
 #include "platform/core/Camera.h"
+#include "platform/core/Visuals.h"
 #include "platform/render/FillGeometry.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/ParticleSystem.h"
@@ -19,6 +20,10 @@ Vec3 cross(Vec3 a, Vec3 b) {
 }
 float dot(Vec3 a, Vec3 b) {
     return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+Vec3 unit(Vec3 v) {
+    const float len = v.length();
+    return len > 0 ? v * (1 / len) : v;
 }
 
 // Faces whose projection spans more pixels get a finer grid, up to kMaxGrid cells a side.
@@ -35,6 +40,17 @@ struct FrameBuilder::Projector {
     bool perspective;
     float nearZ;
     Vec3 up;  // the camera's up direction in the world
+    const Light* light = nullptr;
+    Vec3 lightAt;  // the point light in view space
+
+    // How much of its colour a point p of a face with unit normal n (towards the eye) keeps.
+    float lit(Vec3 p, Vec3 n) const {
+        const Vec3 l = unit(lightAt - p);
+        const Vec3 h = unit(l + unit(perspective ? p * -1.0f : Vec3{0, 0, 1}));
+        const float k = light->ambient + light->diffuse * std::max(0.0f, dot(n, l)) +
+                        light->specular * std::pow(std::max(0.0f, dot(n, h)), light->shininess);
+        return std::clamp(k, 0.0f, 1.0f);
+    }
 
     Vec3 toView(Vec3 world) const { return view.transformPoint(world); }
     // In front of the near plane (the camera looks down its -Z).
@@ -56,6 +72,10 @@ void FrameBuilder::drawWorld(const Camera& cam) {
     Vec3 up = cam.object()->worldMatrix().transformVector({0, 1, 0});
     const float len = up.length();
     pj.up = len > 0 ? up * (1 / len) : Vec3{0, 1, 0};
+    if (light_) {
+        pj.light = light_->get<Light>();
+        pj.lightAt = pj.toView(light_->worldMatrix().transformPoint({0, 0, 0}));
+    }
 
     faces_.clear();
     faceVerts_.clear();
@@ -130,7 +150,8 @@ void FrameBuilder::worldPatch(const Projector& pj, const Mat4& m, Vec3 origin, V
     if (eyeLen > 0) toEye = toEye * (1 / eyeLen);
     const float facing = dot(normal, toEye) / nlen;
     if (cull && facing <= 0) return;
-    if (shade) {
+    const bool pointLit = shade && pj.light;
+    if (shade && !pointLit) {
         const float light = kAmbient + (1 - kAmbient) * std::fabs(facing);
         color.r *= light;
         color.g *= light;
@@ -146,6 +167,8 @@ void FrameBuilder::worldPatch(const Projector& pj, const Mat4& m, Vec3 origin, V
                       std::hypot(d.x - b.x, d.y - b.y), std::hypot(d.x - c.x, d.y - c.y)});
         n = std::clamp(int(span / kGridCellPx) + 1, 1, kMaxGrid);
     }
+    // A highlight needs the finest grid to travel smoothly across the face.
+    if (pointLit) n = kMaxGrid;
     Face f{-centre.z,         int(faces_.size()),   src,      tex, int(faceVerts_.size()),
            (n + 1) * (n + 1), int(faceIdx_.size()), 6 * n * n};
     for (int j = 0; j <= n; ++j) {
@@ -154,9 +177,13 @@ void FrameBuilder::worldPatch(const Projector& pj, const Mat4& m, Vec3 origin, V
             const float s = float(i) / float(n);
             // Bilinear in view space is exact for a planar patch.
             const Vec3 p = p0 + (pu - p0) * s + (pv - p0) * t;
-            faceVerts_.push_back({pj.toPixels(p),
-                                  {uv.u0 + (uv.u1 - uv.u0) * s, uv.v1 + (uv.v0 - uv.v1) * t},
-                                  color});
+            Color c = color;
+            if (pointLit) {
+                const float k = pj.lit(p, normal * ((facing < 0 ? -1.0f : 1.0f) / nlen));
+                c.r *= k, c.g *= k, c.b *= k;
+            }
+            faceVerts_.push_back(
+                {pj.toPixels(p), {uv.u0 + (uv.u1 - uv.u0) * s, uv.v1 + (uv.v0 - uv.v1) * t}, c});
         }
     }
     for (int j = 0; j < n; ++j)

@@ -1,6 +1,8 @@
 // SdlInput: SDL events -> raw events of the input queue, window -> surface mapping.
 #include "platform/sdl/SdlInput.h"
 
+#include <algorithm>
+
 namespace velandra {
 
 void SdlInput::setMapping(Vec2 drawablePerWindow, PixelRect viewport, Vec2 surface) {
@@ -17,9 +19,40 @@ Vec2 SdlInput::toSurface(Vec2 window) const {
             (1 - (py - viewport_.y) / viewport_.h) * surface.y};
 }
 
+Vec2 SdlInput::pointerTilt(Vec2 window, Vec2 windowSize) {
+    if (!(windowSize.x > 0 && windowSize.y > 0)) return {};
+    const float fx = std::clamp(window.x / windowSize.x * 2 - 1, -1.0f, 1.0f);
+    const float fy = std::clamp(1 - window.y / windowSize.y * 2, -1.0f, 1.0f);
+    return {fx * POINTER_TILT, fy * POINTER_TILT};
+}
+
+bool SdlInput::tiltKey(SDL_Keycode key) {
+    Vec2 g = acceleration();
+    switch (key) {
+        case SDLK_LEFT:
+            g.x -= KEY_TILT_STEP;
+            break;
+        case SDLK_RIGHT:
+            g.x += KEY_TILT_STEP;
+            break;
+        case SDLK_UP:
+            g.y += KEY_TILT_STEP;
+            break;
+        case SDLK_DOWN:
+            g.y -= KEY_TILT_STEP;
+            break;
+        default:
+            return false;
+    }
+    // A device held still never reads more than gravity.
+    setAcceleration({std::clamp(g.x, -1.0f, 1.0f), std::clamp(g.y, -1.0f, 1.0f)});
+    return true;
+}
+
 bool SdlInput::handle(const SDL_Event& e, Vec2 windowSize) {
     switch (e.type) {
         case SDL_KEYDOWN:
+            if (tiltKey(e.key.keysym.sym)) return true;
             if (e.key.repeat ||
                 (e.key.keysym.sym != SDLK_ESCAPE && e.key.keysym.sym != SDLK_AC_BACK))
                 return false;
@@ -39,6 +72,7 @@ bool SdlInput::handle(const SDL_Event& e, Vec2 windowSize) {
         case SDL_MOUSEMOTION:
             if (touchMode()) return false;
             move(toSurface({float(e.motion.x), float(e.motion.y)}));
+            setAcceleration(pointerTilt({float(e.motion.x), float(e.motion.y)}, windowSize));
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

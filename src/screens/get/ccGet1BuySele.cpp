@@ -102,15 +102,7 @@ void ccGet1BuySele::pageChg(int pls, bool arrows) {
 }
 
 void ccGet1BuySele::picUpd_Arrow() {
-    packSele* c = carousel();
-    if (!c) return;
-    if (c->page_max == 1) {
-        libAnim::setBool(button(BUY_BTN::left), ListAnimParam::BTN_OFF, true);
-        libAnim::setBool(button(BUY_BTN::right), ListAnimParam::BTN_OFF, true);
-    } else if (c->page_max == 2) {
-        libAnim::setBool(button(BUY_BTN::left), ListAnimParam::BTN_OFF, c->page_now == 0);
-        libAnim::setBool(button(BUY_BTN::right), ListAnimParam::BTN_OFF, c->page_now == 1);
-    }
+    if (packSele* c = carousel()) c->picUpd_Arrow(button(BUY_BTN::left), button(BUY_BTN::right));
 }
 
 void ccGet1BuySele::showadBtn(bool flg) {

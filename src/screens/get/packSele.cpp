@@ -15,7 +15,9 @@
 #include "shell/canvasField.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
+#include "toolkit/ListAnimParam.h"
 #include "toolkit/ListSA.h"
+#include "toolkit/libAnim.h"
 #include "toolkit/libSprite.h"
 
 namespace velandra {
@@ -199,6 +201,16 @@ void packSele::picUpd_PackName_Per(libSprite& sp) {
     const int lang = gmDat::langJp() ? ListSA::GAMEPARTS_PACKTITLE_NAME_01_83_JP
                                      : ListSA::GAMEPARTS_PACKTITLE_NAME_01_83_EN;
     sp.chgImg(pack_title_set, lang + 2 * int(p));
+}
+
+void packSele::picUpd_Arrow(Object* left, Object* right) const {
+    if (page_max == 1) {
+        libAnim::setBool(left, ListAnimParam::BTN_OFF, true);
+        libAnim::setBool(right, ListAnimParam::BTN_OFF, true);
+    } else if (page_max == 2) {
+        libAnim::setBool(left, ListAnimParam::BTN_OFF, page_now == 0);
+        libAnim::setBool(right, ListAnimParam::BTN_OFF, page_now == 1);
+    }
 }
 
 packSele::GCPACK packSele::packSelect() const {

@@ -77,6 +77,9 @@ public:
     // -1 or 1 when touch 0 went down on a model left or right of the front; 0 otherwise.
     int packTouch(const libSprite& spr) const;
     bool nowPackMove() const { return now_pack_move; }
+    // The arrows for the position in front: both off with one entry; with two, the one that
+    // would turn past an end; with three or more, as they are (the carousel wraps).
+    void picUpd_Arrow(Object* left, Object* right) const;
 
     // The carousel's state for `dump state`.
     void dumpFields(nlohmann::json& out) const;
