@@ -33,22 +33,23 @@ int mngHighlow::nextRare(int win_count, GCPACK pack) {
     return libGame::rand(2) == 0 ? cardInfo::GCRARE_SECRET : cardInfo::GCRARE_SSS;
 }
 
-void mngHighlow::nextnumSet(Deal& deal, int win_count, bool first) {
+void mngHighlow::nextnumSet(std::array<GCPACK, 2>& ans_pack, std::array<int, 2>& ans_num,
+                            int win_count, bool first) {
     const GCPACK pack = packPick();
     if (first) {
-        deal.ans_pack[0] = pack;
-        deal.ans_num[0] = cardInfo::packRndNumR(pack, cardInfo::GCRARE_NR);
+        ans_pack[0] = pack;
+        ans_num[0] = cardInfo::packRndNumR(pack, cardInfo::GCRARE_NR);
     } else {
-        deal.ans_pack[0] = deal.ans_pack[1];
-        deal.ans_num[0] = deal.ans_num[1];
+        ans_pack[0] = ans_pack[1];
+        ans_num[0] = ans_num[1];
     }
     const int rare = nextRare(win_count, pack);
-    deal.ans_pack[1] = pack;
+    ans_pack[1] = pack;
     int n;
     do
         n = cardInfo::packRndNumR(pack, rare);
-    while (n == deal.ans_num[0]);
-    deal.ans_num[1] = n;
+    while (n == ans_num[0]);
+    ans_num[1] = n;
 }
 
 bool mngHighlow::judge(bool high_bet, int a, int b) {

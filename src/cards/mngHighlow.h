@@ -22,12 +22,6 @@ public:
     // The multiplier table; index 11 and 12 repeat the top prize and are never reached.
     static constexpr std::array<int, 13> SOSUU = {1, 2, 3, 5, 7, 11, 23, 41, 59, 73, 97, 97, 97};
 
-    // The two cards on the table: [0] face up, [1] still sealed.
-    struct Deal {
-        std::array<GCPACK, 2> ans_pack{GCPACK::P83, GCPACK::P83};
-        std::array<int, 2> ans_num{0, 0};
-    };
-
     // The multiplier after n correct guesses (n taken modulo 11, so 11 wraps to 1).
     static int bonusSosuu(int n);
     // The stake times the multiplier after n correct guesses.
@@ -36,10 +30,11 @@ public:
     static GCPACK packPick();
     // The rarity of the next sealed card after win_count correct guesses, for a card of pack.
     static int nextRare(int win_count, GCPACK pack);
-    // Deals the next sealed card. On the first call of a game the face-up card is a normal card
-    // of the same pack; later the sealed card turns face up first. The new card never has the
-    // face-up card's number.
-    static void nextnumSet(Deal& deal, int win_count, bool first);
+    // Deals the next sealed card of the two on the table ([0] face up, [1] sealed). On the first
+    // call of a game the face-up card is a normal card of the same pack; later the sealed card
+    // turns face up first. The new card never has the face-up card's number.
+    static void nextnumSet(std::array<GCPACK, 2>& ans_pack, std::array<int, 2>& ans_num,
+                           int win_count, bool first);
     // Whether guessing high (or low) was right for face-up number a and sealed number b.
     static bool judge(bool high_bet, int a, int b);
 };

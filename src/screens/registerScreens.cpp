@@ -10,6 +10,7 @@
 #include "screens/get/ccGet6Reward.h"
 #include "screens/get/packSele.h"
 #include "screens/main/ccManagerMain.h"
+#include "screens/minigame/ccMinigHighlow.h"
 #include "screens/minigame/ccMinigMenu.h"
 
 namespace velandra {
@@ -24,6 +25,7 @@ void registerScreens(ContentRegistry& registry) {
     registry.registerBehaviour<ccGet6Reward>("ccGet6Reward");
     registry.registerBehaviour<ccManagerMain>("ccManagerMain");
     registry.registerBehaviour<ccMinigMenu>("ccMinigMenu");
+    registry.registerBehaviour<ccMinigHighlow>("ccMinigHighlow");
 }
 
 }  // namespace velandra

@@ -31,8 +31,13 @@ public:
     static std::string cardResultText(bool jp, std::string_view pack_name, int packs,
                                       const std::array<int, 6>& counts);
 
+    // The High-Low result's message: the wins, the stake and what the wins pay.
+    static std::string mngHighlowText(int bet, int bonus, int winc);
+
     // Shares the last purchase from the result screen.
     static void shareCardResult(ccAllManager& manager);
+    // Shares a High-Low result from the game's screen.
+    static void shareMngHighlow(ccAllManager& manager, int bet, int bonus, int winc);
     // The common share step, run as a routine of manager.
     static void sharePush(ccAllManager& manager, const std::string& str);
     // Saves a screenshot of the next frame drawn as imageName in the share folder, then calls

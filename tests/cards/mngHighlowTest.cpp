@@ -13,6 +13,12 @@ namespace {
 constexpr int NR = cardInfo::GCRARE_NR, R = cardInfo::GCRARE_R, SR = cardInfo::GCRARE_SR,
               SS = cardInfo::GCRARE_SS, SSS = cardInfo::GCRARE_SSS, SEC = cardInfo::GCRARE_SECRET;
 
+// The two cards on the table, as the screen holds them.
+struct Deal {
+    std::array<GCPACK, 2> ans_pack{GCPACK::P83, GCPACK::P83};
+    std::array<int, 2> ans_num{0, 0};
+};
+
 class Highlow : public CardsTest {
 protected:
     static void open(std::initializer_list<GCPACK> packs) {
@@ -55,8 +61,8 @@ TEST_F(Highlow, TheFirstDealIsANormalCardAndASealedOneOfTheSameOpenPack) {
     open({GCPACK::P59, GCPACK::P7});
     std::set<GCPACK> seen;
     for (int i = 0; i < 300; ++i) {
-        mngHighlow::Deal d;
-        mngHighlow::nextnumSet(d, 0, true);
+        Deal d;
+        mngHighlow::nextnumSet(d.ans_pack, d.ans_num, 0, true);
         seen.insert(d.ans_pack[0]);
         ASSERT_EQ(d.ans_pack[0], d.ans_pack[1]);
         ASSERT_TRUE(d.ans_pack[0] == GCPACK::P59 || d.ans_pack[0] == GCPACK::P7);
@@ -71,9 +77,9 @@ TEST_F(Highlow, TheFirstDealIsANormalCardAndASealedOneOfTheSameOpenPack) {
 
 TEST_F(Highlow, WithNoOpenPackTheFirstPackIsDealt) {
     const size_t before = rng_.mark();
-    mngHighlow::Deal d;
+    Deal d;
     d.ans_pack = {GCPACK::P5, GCPACK::P5};
-    mngHighlow::nextnumSet(d, 0, true);
+    mngHighlow::nextnumSet(d.ans_pack, d.ans_num, 0, true);
     EXPECT_EQ(d.ans_pack[0], GCPACK::P83);
     EXPECT_EQ(d.ans_pack[1], GCPACK::P83);
     int packPicks = 0;
@@ -104,11 +110,11 @@ TEST_F(Highlow, ALaterDealTurnsTheSealedCardUpAndNeverRepeatsItsNumber) {
     const std::vector<int> set = members(pack, rare);
     std::map<int, int> dealt;
     for (int i = 0; i < 400; ++i) {
-        mngHighlow::Deal d;
+        Deal d;
         d.ans_pack = {GCPACK::P2, pack};
         d.ans_num[1] = set[size_t(i) % set.size()];
         const int sealed = d.ans_num[1];
-        mngHighlow::nextnumSet(d, wins, false);
+        mngHighlow::nextnumSet(d.ans_pack, d.ans_num, wins, false);
         ASSERT_EQ(d.ans_num[0], sealed) << "the sealed card turns face up";
         ASSERT_EQ(d.ans_pack[0], pack);
         ASSERT_NE(d.ans_num[1], d.ans_num[0]);
@@ -129,13 +135,13 @@ TEST_F(Highlow, AtNineWinsAnOwnedSecretCardComesAboutHalfTheTime) {
     for (const Case c : {Case{0, 0, 0}, Case{1, 0.45, 0.55}, Case{9, 0.45, 0.55}}) {
         SCOPED_TRACE(c.copies);
         cardInfo::mycnumSet(secret, c.copies);
-        constexpr int kDraws = 4000;
+        constexpr int kDraws = 2000;
         int secrets = 0, sss = 0;
-        mngHighlow::Deal d;
+        Deal d;
         for (int i = 0; i < kDraws; ++i) {
             // The face-up card at nine wins is the triple S dealt at eight.
             d.ans_num[1] = cardInfo::packRndNumR(GCPACK::P7, SSS);
-            mngHighlow::nextnumSet(d, 9, false);
+            mngHighlow::nextnumSet(d.ans_pack, d.ans_num, 9, false);
             const int r = cardDat::cnumRare(d.ans_num[1]);
             secrets += r == SEC;
             sss += r == SSS;

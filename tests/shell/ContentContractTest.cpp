@@ -17,6 +17,7 @@
 #include "screens/get/ccGet2CardGet.h"
 #include "screens/get/ccGet3BuyResult.h"
 #include "screens/main/ccManagerMain.h"
+#include "screens/minigame/ccMinigHighlow.h"
 #include "screens/minigame/ccMinigMenu.h"
 #include "screens/registerScreens.h"
 #include "shell/AdVideos.h"
@@ -34,6 +35,7 @@
 #include "toolkit/ListObjccGet5_Newpack.h"
 #include "toolkit/ListObjccGet6_Reward.h"
 #include "toolkit/ListObjccMainMenu.h"
+#include "toolkit/ListObjccMinigHighlow.h"
 #include "toolkit/ListObjccMinigMenu.h"
 #include "toolkit/ListObjccSplash.h"
 #include "toolkit/ListResFile.h"
@@ -165,6 +167,7 @@ TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
         {ListSceneName::ccGet6_Reward, ListObjccGet6_Reward::entries()},
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
+        {ListSceneName::ccMinigHighlow, ListObjccMinigHighlow::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
     };
     for (const std::string& scene : filesIn("scenes")) {
@@ -219,6 +222,12 @@ TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
              return m ? &m->btn_obj_set : nullptr;
          },
          size_t(ccMinigMenu::BTN_NUM)},
+        {ListSceneName::ccMinigHighlow,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccMinigHighlow*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccMinigHighlow::BTN_NUM)},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.scene);
