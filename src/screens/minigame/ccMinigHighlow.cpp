@@ -231,7 +231,9 @@ void ccMinigHighlow::act_btnSele(int bno) {
                            return;
                        }
                        // The offer's closing animation takes its buttons out of "wait", so a
-                       // second press cannot land while it plays.
+                       // second press cannot land while it plays; until the animator has
+                       // started it, the change it leads to already holds input off.
+                       s->state_actnow = true;
                        libAnim::setTrigger(offer, ListAnimParam::MINI_HL_CONTINUE_T_END);
                        offer->add<Obj_endact>()->pushAct(
                            [s, self] {
