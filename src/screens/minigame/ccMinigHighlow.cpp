@@ -137,7 +137,9 @@ void ccMinigHighlow::fitCardCamera() {
     Camera* cam = card_camera ? card_camera->get<Camera>() : nullptr;
     if (!cam || !trans_card_pic1) return;
     const float depth = std::abs(card_camera->localPosition().z - trans_card_pic1->localPosition().z);
-    const float half = CARD_VIEW_HEIGHT / 2 * float(std::max(libGame::gm_height, 1)) / 960.0f;
+    // The whole display in reference units, unsafe bands included: the camera draws on all of it.
+    const float shown = std::max(float(libGame::mst_height), libGame::mst_width * libGame::screenRate());
+    const float half = CARD_VIEW_HEIGHT / 2 * shown / float(libGame::mst_height);
     cam->fovDegrees = 2 * std::atan(half / std::max(depth, 0.01f)) * 180 / std::numbers::pi_v<float>;
 }
 
