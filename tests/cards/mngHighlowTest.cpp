@@ -161,9 +161,9 @@ TEST_F(Highlow, AGuessIsRightOnlyInItsDirection) {
         int a, b;
         bool right;
     };
-    for (const Case c : {Case{true, 10, 11, true}, Case{true, 11, 10, false},
-                         Case{false, 11, 10, true}, Case{false, 10, 11, false},
-                         Case{true, 1, 9999, true}, Case{false, 1, 9999, false}})
+    for (const Case c :
+         {Case{true, 10, 11, true}, Case{true, 11, 10, false}, Case{false, 11, 10, true},
+          Case{false, 10, 11, false}, Case{true, 1, 9999, true}, Case{false, 1, 9999, false}})
         EXPECT_EQ(mngHighlow::judge(c.high, c.a, c.b), c.right) << c.high << c.a << "/" << c.b;
 }
 

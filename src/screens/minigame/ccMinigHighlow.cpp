@@ -43,9 +43,8 @@ namespace {
 using Obj = ListObjccMinigHighlow;
 
 // The five places of a display, units first.
-constexpr const char* kPlaces[ccMinigHighlow::DIGITS] = {Obj::OBJ_FONT1, Obj::OBJ_FONT2,
-                                                         Obj::OBJ_FONT3, Obj::OBJ_FONT4,
-                                                         Obj::OBJ_FONT5};
+constexpr const char* kPlaces[ccMinigHighlow::DIGITS] = {
+    Obj::OBJ_FONT1, Obj::OBJ_FONT2, Obj::OBJ_FONT3, Obj::OBJ_FONT4, Obj::OBJ_FONT5};
 
 canvasField* field() {
     return libSingle<canvasField>::Find();
@@ -136,11 +135,14 @@ void ccMinigHighlow::startCC() {
 void ccMinigHighlow::fitCardCamera() {
     Camera* cam = card_camera ? card_camera->get<Camera>() : nullptr;
     if (!cam || !trans_card_pic1) return;
-    const float depth = std::abs(card_camera->localPosition().z - trans_card_pic1->localPosition().z);
+    const float depth =
+        std::abs(card_camera->localPosition().z - trans_card_pic1->localPosition().z);
     // The whole display in reference units, unsafe bands included: the camera draws on all of it.
-    const float shown = std::max(float(libGame::mst_height), libGame::mst_width * libGame::screenRate());
+    const float shown =
+        std::max(float(libGame::mst_height), libGame::mst_width * libGame::screenRate());
     const float half = CARD_VIEW_HEIGHT / 2 * shown / float(libGame::mst_height);
-    cam->fovDegrees = 2 * std::atan(half / std::max(depth, 0.01f)) * 180 / std::numbers::pi_v<float>;
+    cam->fovDegrees =
+        2 * std::atan(half / std::max(depth, 0.01f)) * 180 / std::numbers::pi_v<float>;
 }
 
 void ccMinigHighlow::updateCC() {
@@ -189,7 +191,8 @@ void ccMinigHighlow::act_btnSele(int bno) {
             break;
         case BTN::p1_coin1:
         case BTN::p1_coin2: {
-            const int bet = BTN(bno) == BTN::p1_coin1 ? mngHighlow::STAKE_LOW : mngHighlow::STAKE_HIGH;
+            const int bet =
+                BTN(bno) == BTN::p1_coin1 ? mngHighlow::STAKE_LOW : mngHighlow::STAKE_HIGH;
             btnAct(btn, BTN_TYPE::tap, then([bet](ccMinigHighlow* s) {
                        s->coin_bet = bet;
                        gmDat::moneyPush(-bet, true);
@@ -227,7 +230,8 @@ void ccMinigHighlow::act_btnSele(int bno) {
             break;
         case BTN::p5_next:
             btnAct(btn, BTN_TYPE::tap, then([self](ccMinigHighlow* s) {
-                       Object* offer = s->obj_next_textgrp ? s->obj_next_textgrp->parent() : nullptr;
+                       Object* offer =
+                           s->obj_next_textgrp ? s->obj_next_textgrp->parent() : nullptr;
                        if (!offer) {
                            s->stateChg(ST::highlow);
                            return;
