@@ -79,6 +79,7 @@ namespace velandra {
     X(OBJ_MOVIE_JP, "movie_jp")                     \
     X(OBJ_NEXT_EN, "next_en")                       \
     X(OBJ_NEXT_JP, "next_jp")                       \
+    X(OBJ_NEXT_WIN, "next_win")                     \
     X(OBJ_NOW_EN, "now_en")                         \
     X(OBJ_NOW_JP, "now_jp")                         \
     X(OBJ_NUMBER_MAIN, "number_main")               \
