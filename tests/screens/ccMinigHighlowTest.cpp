@@ -14,6 +14,7 @@
 #include "cards/cardDat.h"
 #include "cards/cardInfo.h"
 #include "cards/mngHighlow.h"
+#include "platform/core/Camera.h"
 #include "platform/core/Visuals.h"
 #include "platform/render/ScreenCapture.h"
 #include "platform/services/Settings.h"
@@ -300,6 +301,35 @@ TEST_F(Highlow, TheOffersButtonsActOnceAndTheBackKeyIsIgnored) {
     settle(ST::result);
     EXPECT_EQ(game()->win_count, 2);
     EXPECT_EQ(game()->high_bet, n[0] < n[1]);
+}
+
+TEST_F(Highlow, TheCardsKeepTheirPlaceAndSizeInTheLayoutOnATallDisplay) {
+    // Where the face-up card's centre and a point one unit to its right are drawn, in layout
+    // units from the middle of the display.
+    std::vector<std::pair<Vec2, Vec2>> seen;
+    for (const BootDevice device : {BootDevice{640, 960, 0, 0}, BootDevice{1125, 2436, 132, 102}}) {
+        SCOPED_TRACE(device.screenWidth);
+        options_.device = device;
+        enterGame(20'000);
+        stake(BTN::p1_coin1);
+        const Camera* cam = game()->card_camera->get<Camera>();
+        ASSERT_TRUE(cam);
+        const Vec2 surface = driver_->input().surfaceSize();
+        const float unit = std::min(surface.x / 640, surface.y / 960);
+        auto layout = [&](Vec3 world) {
+            const Vec2 px = cam->worldToScreen(world, surface);
+            return Vec2{(px.x - surface.x / 2) / unit, (px.y - surface.y / 2) / unit};
+        };
+        const Vec3 c = game()->obj_card_pic[0].get()->worldPosition();
+        seen.push_back({layout(c), layout({c.x + 1, c.y, c.z})});
+        driver_.reset();
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    for (int k = 0; k < 2; ++k) {
+        const Vec2 a = k ? seen[0].second : seen[0].first, b = k ? seen[1].second : seen[1].first;
+        EXPECT_NEAR(a.x, b.x, 1) << k;
+        EXPECT_NEAR(a.y, b.y, 1) << k;
+    }
 }
 
 TEST_F(Highlow, ShareSendsTheResultAtThePress) {
