@@ -14,6 +14,7 @@
 #include "screens/list/ccList2PackCard.h"
 #include "screens/list/ccList3CardOnly.h"
 #include "screens/main/ccManagerMain.h"
+#include "screens/minigame/ccMinigHighlow.h"
 #include "screens/minigame/ccMinigMenu.h"
 
 namespace velandra {
@@ -32,6 +33,7 @@ void registerScreens(ContentRegistry& registry) {
     registry.registerBehaviour<ccList1PackSele>("ccList1PackSele");
     registry.registerBehaviour<ccList2PackCard>("ccList2PackCard");
     registry.registerBehaviour<ccList3CardOnly>("ccList3CardOnly");
+    registry.registerBehaviour<ccMinigHighlow>("ccMinigHighlow");
 }
 
 }  // namespace velandra

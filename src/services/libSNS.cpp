@@ -55,6 +55,15 @@ std::string libSNS::cardResultText(bool jp, std::string_view pack_name, int pack
     return "I opened " + num + " packs of '" + name + "' , then I got" + list + ". ";
 }
 
+std::string libSNS::mngHighlowText(int bet, int bonus, int winc) {
+    return "[HIGH&LOW] " + std::to_string(winc) + " Win!! " + std::to_string(bet) + "->" +
+           std::to_string(bonus) + " #highlow ";
+}
+
+void libSNS::shareMngHighlow(ccAllManager& manager, int bet, int bonus, int winc) {
+    sharePush(manager, mngHighlowText(bet, bonus, winc));
+}
+
 void libSNS::shareCardResult(ccAllManager& manager) {
     const int cards = std::clamp(gmDat::get_pack_num, 0, gmDat::GET_CARD_MAX / 3) * 3;
     std::array<int, 6> counts{};

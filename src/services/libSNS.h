@@ -37,12 +37,17 @@ public:
     // One card: its number and its rarity's name ("RARE" ...), the same in both languages.
     static std::string cardInfoText(int cnum);
 
+    // The High-Low result's message: the wins, the stake and what the wins pay.
+    static std::string mngHighlowText(int bet, int bonus, int winc);
+
     // Shares the last purchase from the result screen.
     static void shareCardResult(ccAllManager& manager);
     // Shares a list's collection rate from the card list; the favourites count as all cards.
     static void sharePackInfo(ccAllManager& manager, int pack_no);
     // Shares one card from the card viewer.
     static void shareCardInfo(ccAllManager& manager, int cnum);
+    // Shares a High-Low result from the game's screen.
+    static void shareMngHighlow(ccAllManager& manager, int bet, int bonus, int winc);
     // The common share step, run as a routine of manager.
     static void sharePush(ccAllManager& manager, const std::string& str);
     // Saves a screenshot of the next frame drawn as imageName in the share folder, then calls

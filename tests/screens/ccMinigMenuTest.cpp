@@ -170,7 +170,7 @@ TEST_F(MinigMenu, TheBackKeyActsAsBackOnlyWhileNothingRuns) {
     EXPECT_EQ(field()->bef_state, GSTATE::MNG_MENU);
 }
 
-TEST_F(MinigMenu, HighLowWithoutItsScreenStaysAndTakesInputAgain) {
+TEST_F(MinigMenu, HighLowLeadsIntoTheGame) {
     bootWithMinigame();
     enterMenu();
     effects();
@@ -178,12 +178,10 @@ TEST_F(MinigMenu, HighLowWithoutItsScreenStaysAndTakesInputAgain) {
     frames(1);
     EXPECT_EQ(effects(), Clips{"m_oky"});
     EXPECT_EQ(menu()->btn_now, int(BTN::highlow));
-    frames(60);
-    EXPECT_TRUE(log_.has("no screen for state MNG_HIGHLOW"));
-    EXPECT_EQ(state()["screen"], "MNG_MENU");
-    ASSERT_FALSE(menu()->btnActNow());
-    exec("tap @btn_back");
-    ASSERT_TRUE(driver_->until("MAINMENU", 90));
+    ASSERT_TRUE(driver_->until("MNG_HIGHLOW", 90));
+    const Json s = state();
+    EXPECT_EQ(s["scene"], "ccMinigHighlow");
+    EXPECT_EQ(s["before"], "MNG_MENU");
 }
 
 TEST_F(MinigMenu, BackAndWebsiteSitAtTheBottomAndTouchesHitWhereTheyAreDrawn) {

@@ -20,6 +20,7 @@
 #include "screens/list/ccList2PackCard.h"
 #include "screens/list/ccList3CardOnly.h"
 #include "screens/main/ccManagerMain.h"
+#include "screens/minigame/ccMinigHighlow.h"
 #include "screens/minigame/ccMinigMenu.h"
 #include "screens/list/ccManagerAchieve.h"
 #include "screens/registerScreens.h"
@@ -41,6 +42,7 @@
 #include "toolkit/ListObjccList2_PackCard.h"
 #include "toolkit/ListObjccList3_CardOnly.h"
 #include "toolkit/ListObjccMainMenu.h"
+#include "toolkit/ListObjccMinigHighlow.h"
 #include "toolkit/ListObjccMinigMenu.h"
 #include "toolkit/ListObjccAchieve.h"
 #include "toolkit/ListObjccSplash.h"
@@ -173,6 +175,7 @@ TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
         {ListSceneName::ccGet6_Reward, ListObjccGet6_Reward::entries()},
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
+        {ListSceneName::ccMinigHighlow, ListObjccMinigHighlow::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
         {ListSceneName::ccAchieve, ListObjccAchieve::entries()},
         {ListSceneName::ccList1_PackSele, ListObjccList1_PackSele::entries()},
@@ -255,6 +258,12 @@ TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
              return m ? &m->btn_obj_set : nullptr;
          },
          size_t(ccList3CardOnly::BTN_NUM)},
+        {ListSceneName::ccMinigHighlow,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccMinigHighlow*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccMinigHighlow::BTN_NUM)},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.scene);
