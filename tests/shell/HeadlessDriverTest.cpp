@@ -318,6 +318,7 @@ TEST(GameBinary, FlagsAreCheckedInOnePlace) {
         {"--headless --script x --seed -3", 2, "--seed takes a whole number"},
         {"--help", 0, "--ads ok|fail|never"},
         {"--headless --script x --ads maybe", 2, "--ads takes ok, fail or never"},
+        {"--headless --script x --service down", 2, "--service takes ok or fail"},
         {"--bogus", 2, "unknown argument \"--bogus\""},
         {"--headless --script /nonexistent/script.txt", 1, "cannot read the script"},
         {"--headless --bot core --frames 300 --seed 2", 0, "\"packs_bought\":"},
