@@ -90,8 +90,8 @@ void LeaderboardView::open(const std::vector<Board>& boards) {
     ui::box(*w, "leaderboard_shade", root, {}, {4000, 4000}, kShade);
     Object* edge = ui::box(*w, "leaderboard_panel", root, {0, 0, 0}, kPanelSize, ui::OUTLINE);
     ui::box(*w, "leaderboard_panel_face", edge, {}, kPanelSize - Vec2{6, 6}, ui::PANEL);
-    ui::label(*w, "leaderboard_title", edge, {0, kPanelSize.y / 2 - 48, 0}, {540, 56}, 38,
-              ui::GOLD, jp ? "ランキング" : "LEADERBOARDS", true);
+    ui::label(*w, "leaderboard_title", edge, {0, kPanelSize.y / 2 - 48, 0}, {540, 56}, 38, ui::GOLD,
+              jp ? "ランキング" : "LEADERBOARDS", true);
     for (size_t i = 0; i < rows_.size(); ++i) {
         const Row& r = rows_[i];
         const float y = kFirstRowY - kRowHeight * float(i);

@@ -2,6 +2,7 @@
 #include "shell/Game.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/core/ComponentRef.h"
 #include "platform/core/Content.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -12,7 +13,6 @@
 #include "platform/services/Settings.h"
 #include "platform/store/FileStore.h"
 #include "screens/registerScreens.h"
-#include "platform/core/ComponentRef.h"
 #include "services/AdStandIn.h"
 #include "services/LeaderboardView.h"
 #include "services/ServiceReports.h"

@@ -87,8 +87,8 @@ std::string dumpState(const Game& game) {
     if (const LeaderboardView* v = libSingle<LeaderboardView>::Find(); v && v->shown()) {
         Json rows = Json::array();
         for (const LeaderboardView::Row& r : v->rows())
-            rows.push_back({{"board", r.id}, {"best", r.scored ? Json(r.best) : Json()},
-                            {"rank", r.rank}});
+            rows.push_back(
+                {{"board", r.id}, {"best", r.scored ? Json(r.best) : Json()}, {"rank", r.rank}});
         j["leaderboards"] = std::move(rows);
     }
     return j.dump(-1, ' ', false, Json::error_handler_t::replace);

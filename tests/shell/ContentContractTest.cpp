@@ -35,6 +35,7 @@
 #include "toolkit/ListObjccGet6_Reward.h"
 #include "toolkit/ListObjccMainMenu.h"
 #include "toolkit/ListObjccMinigMenu.h"
+#include "toolkit/ListObjccOption.h"
 #include "toolkit/ListObjccSplash.h"
 #include "toolkit/ListResFile.h"
 #include "toolkit/ListSA.h"
@@ -165,6 +166,7 @@ TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
         {ListSceneName::ccGet6_Reward, ListObjccGet6_Reward::entries()},
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
+        {ListSceneName::ccOption, ListObjccOption::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
     };
     for (const std::string& scene : filesIn("scenes")) {

@@ -84,10 +84,11 @@ SettingsLoad loadSettings(const std::filesystem::path& dataDir) {
             readId(*boards, "leaderboards", "mng_win10", lb.mng_win10, fault);
         }
     }
-    for (auto [key, dest] : {std::pair<const char*, std::string*>{"web_host", &out.settings.web_host},
-                            {"info_host", &out.settings.info_host},
-                            {"home_page", &out.settings.home_page},
-                            {"goods_page", &out.settings.goods_page}}) {
+    for (auto [key, dest] :
+         {std::pair<const char*, std::string*>{"web_host", &out.settings.web_host},
+          {"info_host", &out.settings.info_host},
+          {"home_page", &out.settings.home_page},
+          {"goods_page", &out.settings.goods_page}}) {
         auto host = doc.find(key);
         if (host == doc.end()) continue;
         if (host->is_string() && isWebRoot(host->get_ref<const std::string&>()))
