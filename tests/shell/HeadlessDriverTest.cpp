@@ -290,7 +290,8 @@ TEST(GameBinary, RunsTheExampleTour) {
         EXPECT_EQ(s["screen"], "MAINMENU");
         EXPECT_EQ(s["changing"], false);
     }
-    EXPECT_EQ(states[2]["frame"], states[0]["frame"].get<int>() + 90);
+    EXPECT_EQ(states[1]["frame"], states[0]["frame"].get<int>() + 30);
+    EXPECT_EQ(states[2]["before"], "OPTION");
     // The tour ends with a screenshot of the menu, written relative to the working folder.
     const std::string png = slurp(dir.path() / "tour.png");
     ASSERT_GT(png.size(), 8u) << r.out << r.err;
