@@ -236,6 +236,19 @@ void ccManagerOption::visit(OPTION_BTN b) {
     gmDat::otherdSet(gmDat::OTHERD_ZANDU, zanduAfter(gmDat::otherdGet(gmDat::OTHERD_ZANDU), b));
 }
 
+void ccManagerOption::volumePressed(Object* btn) {
+    picUpd_volume();
+    const Animator* a = btn->get<Animator>();
+    if (!a || !a->getBool(ListAnimParam::BTN_OFF)) {
+        btnAct(btn, BTN_TYPE::tap);
+        return;
+    }
+    // The step reached the end of the scale and turned this arrow off: an arrow that is off
+    // never plays its press to the end, so the press ends here.
+    gmDat::sePush(GMSE::m_okn);
+    btnEnd();
+}
+
 void ccManagerOption::act_btnSele(int bno) {
     const auto b = OPTION_BTN(bno);
     if (b == BTN::privacy) {
@@ -262,14 +275,12 @@ void ccManagerOption::act_btnSele(int bno) {
         case BTN::left_se:
         case BTN::right_se:
             gmDat::volSeChg(b == BTN::left_se ? -1 : 1);
-            picUpd_volume();
-            btnAct(btn, BTN_TYPE::tap);
+            volumePressed(btn);
             break;
         case BTN::left_bgm:
         case BTN::right_bgm:
             gmDat::volBgmChg(b == BTN::left_bgm ? -1 : 1);
-            picUpd_volume();
-            btnAct(btn, BTN_TYPE::tap);
+            volumePressed(btn);
             break;
         case BTN::rank_on:
             veil(true);

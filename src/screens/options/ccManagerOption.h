@@ -96,6 +96,8 @@ public:
 private:
     Object* button(OPTION_BTN b) const;
     void veil(bool on);
+    // The press of a volume arrow after its step: redraws, and animates unless now off.
+    void volumePressed(Object* btn);
     void signIn();
     void cloudSave();
     void cloudLoad();
