@@ -16,7 +16,7 @@ namespace velandra {
 
 namespace {
 
-constexpr Color kShade{0.02f, 0.03f, 0.08f, 0.72f};
+constexpr Color kShade{0.02f, 0.03f, 0.08f, 0.6f};
 constexpr Vec2 kPanelSize{580, 400};
 constexpr Vec2 kButtonSize{230, 84};
 constexpr float kButtonsY = -122;
