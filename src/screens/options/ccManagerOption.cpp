@@ -190,7 +190,8 @@ void ccManagerOption::updateCC() {
 }
 
 void ccManagerOption::backAct() {
-    if (btnActNow() || page_move_now || net_wait_act ||
+    // Behind the veil a service flow is open: it ends only through its answers.
+    if (btnActNow() || net_wait_act ||
         !libAnim::chkTag(button(BTN::back), ListAnimTag::BTN_WAIT))
         return;
     act_btnSele(int(BTN::back));
