@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include "../shell/ShellTestKit.h"
+#include "platform/anim/Animator.h"
 #include "platform/audio/SoundSink.h"
+#include "platform/core/Visuals.h"
 #include "platform/services/Browser.h"
 #include "screens/options/ccManagerOption.h"
 #include "services/rankingSystem.h"
@@ -67,6 +69,42 @@ protected:
     testing::FakeGameService service_;
     RecordingBrowser browser_;
 };
+
+TEST_F(OptionScreen, TheSceneBindsEveryFieldAndEveryButtonPresses) {
+    enter();
+    ccManagerOption* s = screen();
+    ASSERT_EQ(s->btn_obj_set.size(), size_t(ccManagerOption::BTN_NUM));
+    for (size_t i = 0; i < s->btn_obj_set.size(); ++i) {
+        SCOPED_TRACE(i);
+        Object* b = s->btn_obj_set[i];
+        if (i == 11) {
+            EXPECT_FALSE(b) << "no action has this number";
+            continue;
+        }
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->get<Picture>() && b->get<Animator>()) << b->name();
+    }
+    for (const auto* set : {&s->btn_cresult, &s->obj_privacy_info, &s->lang_opt_cardresult,
+                            &s->lang_rank_start, &s->lang_rank_view, &s->obj_page_area}) {
+        ASSERT_EQ(set->size(), 2u);
+        for (Object* o : *set)
+            EXPECT_TRUE(o);
+    }
+    for (Object* look : s->btn_cresult)
+        EXPECT_TRUE(look->get<Animator>()) << "the switch presses like a button";
+    for (Object* vol : {s->se_vol_set, s->bgm_vol_set}) {
+        ASSERT_TRUE(vol);
+        for (const char* place : {"font_now", "font_total"}) {
+            Object* p = vol->findChild(place);
+            ASSERT_TRUE(p && p->findChild("font1")) << place;
+            EXPECT_TRUE(p->findChild("font1")->get<Picture>());
+        }
+    }
+    EXPECT_TRUE(s->page_now_set && s->page_now_set->get<Picture>());
+    ASSERT_TRUE(s->white_dark_obj);
+    EXPECT_FALSE(s->white_dark_obj->activeSelf());
+    EXPECT_EQ(s->lang_obj_set.size() % 2, 0u);
+}
 
 TEST_F(OptionScreen, VolumeStepsReachTheSoundPlayerAtOnce) {
     enter();
