@@ -191,8 +191,7 @@ void ccManagerOption::updateCC() {
 
 void ccManagerOption::backAct() {
     // Behind the veil a service flow is open: it ends only through its answers.
-    if (btnActNow() || net_wait_act ||
-        !libAnim::chkTag(button(BTN::back), ListAnimTag::BTN_WAIT))
+    if (btnActNow() || net_wait_act || !libAnim::chkTag(button(BTN::back), ListAnimTag::BTN_WAIT))
         return;
     act_btnSele(int(BTN::back));
 }
