@@ -273,5 +273,24 @@ TEST_F(OptionsFlow, TheLeaderboardViewShowsEachBoardAndGoesAwayByButtonOrBackKey
     EXPECT_FALSE(libSingle<ccManagerOption>::Find()->btnActNow()) << "the screen takes input again";
 }
 
+// Once chosen, the game signs in at every start: the screen opens with the boards on offer,
+// unless the service fails that sign-in.
+TEST_F(OptionsFlow, AfterSignInOnceTheNextStartSignsInByItself) {
+    bootIn(data_.path());
+    play("options_signin");
+    exec("pause");  // the player closes the game on the options screen
+    for (const bool ok : {true, false}) {
+        SCOPED_TRACE(ok);
+        bootIn(data_.path(), ok);
+        for (const char* line : {"until MAINMENU", "tap @btn_options", "until OPTION", "frames 5"})
+            exec(line);
+        const Json f = fields(state());
+        EXPECT_EQ(f["signed_in"], ok);
+        EXPECT_EQ(f["shown"]["btn_ranking"], ok);
+        EXPECT_EQ(f["shown"]["btn_rank_on"], !ok);
+        EXPECT_EQ(f["off"]["btn_cl_load"], !ok);
+    }
+}
+
 }  // namespace
 }  // namespace velandra::shelltest

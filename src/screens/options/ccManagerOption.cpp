@@ -234,6 +234,13 @@ void ccManagerOption::pageMove(int pls) {
 
 void ccManagerOption::visit(OPTION_BTN b) {
     gmDat::otherdSet(gmDat::OTHERD_ZANDU, zanduAfter(gmDat::otherdGet(gmDat::OTHERD_ZANDU), b));
+    settingChanged();
+}
+
+void ccManagerOption::settingChanged() {
+    // The slots hold the change at once, but the save file only at a save point: without a
+    // pending save, a player who closes the game on this screen would lose the choice.
+    gmDat::next_save_flg = true;
 }
 
 void ccManagerOption::volumePressed(Object* btn) {
@@ -275,11 +282,13 @@ void ccManagerOption::act_btnSele(int bno) {
         case BTN::left_se:
         case BTN::right_se:
             gmDat::volSeChg(b == BTN::left_se ? -1 : 1);
+            settingChanged();
             volumePressed(btn);
             break;
         case BTN::left_bgm:
         case BTN::right_bgm:
             gmDat::volBgmChg(b == BTN::left_bgm ? -1 : 1);
+            settingChanged();
             volumePressed(btn);
             break;
         case BTN::rank_on:
@@ -315,6 +324,7 @@ void ccManagerOption::act_btnSele(int bno) {
         case BTN::cardresult:
             btnAct(btn, BTN_TYPE::tap, [self] {
                 gmDat::optChg_ResultSkip();
+                settingChanged();
                 if (ccManagerOption* me = self.get()) me->picUpd_cresult();
             });
             break;
@@ -342,6 +352,7 @@ void ccManagerOption::signIn() {
         return;
     }
     rs->actChg(answered);
+    settingChanged();
 }
 
 void ccManagerOption::cloudSave() {

@@ -102,6 +102,8 @@ private:
     void cloudSave();
     void cloudLoad();
     void visit(OPTION_BTN b);
+    // A setting changed: the next save point (a screen change, the game sent away) keeps it.
+    static void settingChanged();
 };
 
 }  // namespace velandra
