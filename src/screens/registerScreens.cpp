@@ -16,6 +16,7 @@
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigHighlow.h"
 #include "screens/minigame/ccMinigMenu.h"
+#include "screens/options/ccManagerOption.h"
 
 namespace velandra {
 
@@ -34,6 +35,7 @@ void registerScreens(ContentRegistry& registry) {
     registry.registerBehaviour<ccList2PackCard>("ccList2PackCard");
     registry.registerBehaviour<ccList3CardOnly>("ccList3CardOnly");
     registry.registerBehaviour<ccMinigHighlow>("ccMinigHighlow");
+    registry.registerBehaviour<ccManagerOption>("ccManagerOption");
 }
 
 }  // namespace velandra

@@ -2,6 +2,7 @@
 #include "shell/Game.h"
 
 #include "platform/audio/Mixer.h"
+#include "platform/core/ComponentRef.h"
 #include "platform/core/Content.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
@@ -13,8 +14,10 @@
 #include "platform/store/FileStore.h"
 #include "screens/registerScreens.h"
 #include "services/AdStandIn.h"
+#include "services/LeaderboardView.h"
 #include "services/ServiceReports.h"
 #include "shell/GameContent.h"
+#include "shell/GameDialogs.h"
 #include "shell/SaveNotice.h"
 #include "shell/libInit.h"
 #include "shell/libSingle.h"
@@ -50,6 +53,7 @@ Game::Game(const GameOptions& options, const GamePlatform& platform)
         setSettings(loaded.settings);
         analytics_ = std::make_unique<JsonLinesAnalytics>(folder / "analytics.jsonl");
         gameService_ = std::make_unique<LocalGameService>(folder);
+        gameService_->setFailing(!options_.serviceOk);
         setAnalytics(analytics_.get());
         setGameService(gameService_.get());
     }
@@ -92,8 +96,16 @@ bool Game::start() {
             logWarning("save: " + fileStore_->lockError());
     }
     display_ = libInit::LoadManagerScene(engine_, options_.device, *store_, mixer());
-    if (Object* field = engine_.world().find(libInit::OBJ_FIELD))
+    if (Object* field = engine_.world().find(libInit::OBJ_FIELD)) {
         SaveNotice::attach(engine_.world(), field);
+        GameDialogs::attach(engine_.world(), field);
+        LeaderboardView* boards = LeaderboardView::attach(engine_.world(), field);
+        if (gameService_)
+            gameService_->setPresenter(
+                [view = ComponentRef<LeaderboardView>(boards)](const auto& shown) {
+                    if (LeaderboardView* v = view.get()) v->open(shown);
+                });
+    }
     if (!engine_.loadScene(SPLASH_SCENE)) {
         startError_ = "the splash scene could not be loaded";
         return false;

@@ -93,6 +93,16 @@ FlagParse parseCommonFlag(const std::vector<std::string>& args, size_t& i, GameO
         i += 2;
         return FlagParse::Taken;
     }
+    if (flag == "--service") {
+        if (!values(1)) return FlagParse::Bad;
+        if (args[i + 1] != "ok" && args[i + 1] != "fail") {
+            err = "--service takes ok or fail, not \"" + args[i + 1] + "\"";
+            return FlagParse::Bad;
+        }
+        opts.serviceOk = args[i + 1] == "ok";
+        i += 2;
+        return FlagParse::Taken;
+    }
     if (flag == "--device") {
         if (!values(4)) return FlagParse::Bad;
         int v[4];
@@ -133,6 +143,8 @@ const char* commonFlagsHelp() {
            "  --network on|off       whether the network is reachable (default on)\n"
            "  --ads ok|fail|never    the stand-in ad networks load videos, fail to load them,\n"
            "                         or never answer (default ok)\n"
+           "  --service ok|fail      the stand-in game service signs in and keeps saved games,\n"
+           "                         or fails sign-in, backup and restore (default ok)\n"
            "  --device W H TOP BOTTOM  simulated screen in pixels and its unsafe insets\n";
 }
 

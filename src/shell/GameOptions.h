@@ -1,5 +1,5 @@
 // GameOptions: the settings a run starts from, and the one parser of the flags every mode of
-// the game binary shares (--data-dir, --seed, --lang, --network, --ads, --device).
+// the game binary shares (--data-dir, --seed, --lang, --network, --ads, --service, --device).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,7 @@ struct GameOptions {
     std::string lang;        // "ja" or "en"; empty: from the environment's locale
     bool network = true;
     AdFill ads = AdFill::ok;  // how the stand-in ad networks answer
+    bool serviceOk = true;    // the stand-in game service signs in and keeps saved games
     BootDevice device;
     std::string contentDir = VELANDRA_CONTENT_DIR;
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "platform/core/Context.h"
 #include "platform/core/FileRead.h"
 #include "platform/core/World.h"
 #include "platform/render/BakedDir.h"
@@ -46,8 +47,11 @@ HeadlessDriver::HeadlessDriver(const GameOptions& options, std::ostream& out, st
       clock_(start),
       input_(touch, surfaceFor(options.device, touch)),
       mixer_(bakedDir()),
-      share_(options.dataDir.empty() ? FileStore::defaultFolder() : options.dataDir, out) {
+      share_(options.dataDir.empty() ? FileStore::defaultFolder() : options.dataDir, out),
+      browser_(out) {
     setShareSheet(&share_);
+    ownBrowser_ = !context().browser;
+    if (ownBrowser_) setBrowser(&browser_);
     for (const NamedText& c : ListAudio::bgm())
         mixer_.addClip(ListResDir::AUDIO_BGM, c.value, kMusicSeconds);
     for (const NamedText& c : ListAudio::se())
@@ -60,6 +64,7 @@ HeadlessDriver::HeadlessDriver(const GameOptions& options, std::ostream& out, st
 HeadlessDriver::~HeadlessDriver() {
     game_.reset();
     setShareSheet(nullptr);
+    if (ownBrowser_ && context().browser == &browser_) setBrowser(nullptr);
 }
 
 bool HeadlessDriver::start() {

@@ -20,6 +20,7 @@
 #include "platform/core/UtcClock.h"
 #include "platform/headless/HeadlessMixer.h"
 #include "platform/headless/ScriptedInput.h"
+#include "platform/services/Browser.h"
 #include "platform/services/ShareSheet.h"
 #include "shell/Game.h"
 
@@ -84,6 +85,8 @@ private:
     ScriptedInput input_;
     HeadlessMixer mixer_;
     JsonLineShareSheet share_;  // each share as a line of the output
+    JsonLineBrowser browser_;   // each opened page as a line of the output
+    bool ownBrowser_ = false;   // installed by this driver (a test may have its own)
     std::unique_ptr<Game> game_;
     ShotFn shot_;
     std::function<void()> afterFrame_;

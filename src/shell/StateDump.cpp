@@ -8,8 +8,11 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/World.h"
+#include "services/LeaderboardView.h"
 #include "shell/Game.h"
+#include "shell/GameDialogs.h"
 #include "shell/ccAllManager.h"
+#include "shell/libSingle.h"
 #include "state/gmDat.h"
 #include "state/libSave.h"
 
@@ -78,7 +81,17 @@ std::string dumpState(const Game& game) {
         j["fields"] = std::move(fields);
     }
     if (gmDat::get_pack_num > 0) j["purchase"] = purchaseJson();
-    return j.dump();
+    if (const GameDialogs* d = libSingle<GameDialogs>::Find();
+        d && d->shownKind() != GameDialogs::Kind::none)
+        j["dialog"] = {{"kind", GameDialogs::kindName(d->shownKind())}, {"text", d->shownText()}};
+    if (const LeaderboardView* v = libSingle<LeaderboardView>::Find(); v && v->shown()) {
+        Json rows = Json::array();
+        for (const LeaderboardView::Row& r : v->rows())
+            rows.push_back(
+                {{"board", r.id}, {"best", r.scored ? Json(r.best) : Json()}, {"rank", r.rank}});
+        j["leaderboards"] = std::move(rows);
+    }
+    return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 std::string dumpSlots() {

@@ -3,6 +3,8 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "services/LeaderboardView.h"
+#include "shell/GameDialogs.h"
 #include "shell/canvasField.h"
 #include "shell/libSingle.h"
 #include "state/gmDat.h"
@@ -18,6 +20,9 @@ void gmManager::update() {
     // A screen change covers the display: no input, no logic, and the wait does not run down.
     if (const canvasField* field = libSingle<canvasField>::Find(); field && field->nowCoverAct())
         return;
+    // A dialog or the service's board screen is modal: the screen waits under it.
+    if (const GameDialogs* d = libSingle<GameDialogs>::Find(); d && d->blocking()) return;
+    if (const LeaderboardView* v = libSingle<LeaderboardView>::Find(); v && v->blocking()) return;
     if (wait_time > 0) {
         --wait_time;
         return;

@@ -260,6 +260,24 @@ TEST_F(SdlDrawTest, TintAndFadeStayOnTheirOwnPicture) {
     EXPECT_EQ(plainWrong, 0);
 }
 
+// A see-through plain colour (a dialog's shade) blends with what lies under it.
+TEST_F(SdlDrawTest, APlainColourThatIsSeeThroughBlends) {
+    Screen screen(dir_, 160, 120);
+    ASSERT_TRUE(screen.ok());
+    DrawList list;
+    list.viewport = {0, 0, 160, 120};
+    list.background = {0.2f, 0.4f, 0.6f, 1};
+    const Color shade{0, 0, 0, 0.5f};
+    const DrawVertex v[4] = {
+        {{0, 120}, {}, shade}, {{80, 120}, {}, shade}, {{80, 0}, {}, shade}, {{0, 0}, {}, shade}};
+    list.addFan(DrawSource::Color, -1, v, 4);
+    screen.submit(list);
+    const SDL_Color under = screen.at(40, 60), beside = screen.at(120, 60);
+    EXPECT_EQ(beside.b, 153);
+    EXPECT_NEAR(under.b, 153 / 2, 3) << "half the background shows through";
+    EXPECT_NEAR(under.g, 102 / 2, 3);
+}
+
 // A turned, shaded picture under a tinted flat rectangle whose colour is the frame's own.
 DrawList layeredFrame(Color rect, Color background = {0.2f, 0.4f, 0.6f, 1}) {
     DrawList list;

@@ -121,5 +121,29 @@ TEST(AbsentServices, AnswerEveryRequestOnceWithFailure) {
     EXPECT_EQ(read, 1);
 }
 
+// Told to fail, the service refuses sign-in and every saved-game request, and writes nothing:
+// what an unreachable service does to the backup and the restore.
+TEST(LocalGameService, AFailingServiceRefusesSignInAndSavedGames) {
+    TempDir dir;
+    LocalGameService service(dir.path());
+    service.commitSavedGame(SavedGameRef{"game_savedata"}, Bytes(8, 1), [](bool) {});
+    service.setFailing(true);
+    std::vector<bool> answers;
+    service.signIn([&](bool ok) { answers.push_back(ok); });
+    answers.push_back(open(service, "game_savedata").ok.at(0));
+    service.commitSavedGame(SavedGameRef{"game_savedata"}, Bytes(4, 2),
+                            [&](bool ok) { answers.push_back(ok); });
+    service.readSavedGame(SavedGameRef{"game_savedata"}, [&](bool ok, Bytes d) {
+        answers.push_back(ok);
+        EXPECT_TRUE(d.empty());
+    });
+    EXPECT_EQ(answers, std::vector<bool>(4, false));
+    service.setFailing(false);
+    service.readSavedGame(SavedGameRef{"game_savedata"}, [](bool ok, Bytes d) {
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(d, Bytes(8, 1)) << "the failed commit left the saved game as it was";
+    });
+}
+
 }  // namespace
 }  // namespace velandra::testing

@@ -170,6 +170,36 @@ TEST(SettingsFile, TheInfoHostAndAppNumberAreCheckedLikeTheWebHost) {
     }
 }
 
+// The home page and the goods shop are whole addresses, refused like a bad web host.
+TEST(SettingsFile, TheHomeAndGoodsPagesAreCheckedLikeTheWebHost) {
+    struct Case {
+        const char* json;
+        std::string home, goods;
+        const char* fault;  // empty: none
+    };
+    const Settings d;
+    const Case cases[] = {
+        {R"({"home_page": "https://maker.test/", "goods_page": "http://shop.test/v"})",
+         "https://maker.test/", "http://shop.test/v", ""},
+        {R"({"home_page": "file:///etc/passwd"})", d.home_page, d.goods_page, "\"home_page\""},
+        {R"({"goods_page": "https://shop.test/a b"})", d.home_page, d.goods_page,
+         "\"goods_page\" must be an http or https address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        TempDir dir;
+        write(dir.path() / "settings.json", c.json);
+        const SettingsLoad got = loadSettings(dir.path());
+        EXPECT_EQ(got.settings.home_page, c.home);
+        EXPECT_EQ(got.settings.goods_page, c.goods);
+        if (*c.fault) {
+            EXPECT_NE(got.message.find(c.fault), std::string::npos) << got.message;
+        } else {
+            EXPECT_EQ(got.message, "");
+        }
+    }
+}
+
 TEST(SettingsFile, PagesJoinTheHostWithOneSlash) {
     struct Case {
         const char *host, *path, *url;

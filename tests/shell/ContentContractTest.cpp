@@ -45,6 +45,7 @@
 #include "toolkit/ListObjccMinigHighlow.h"
 #include "toolkit/ListObjccMinigMenu.h"
 #include "toolkit/ListObjccAchieve.h"
+#include "toolkit/ListObjccOption.h"
 #include "toolkit/ListObjccSplash.h"
 #include "toolkit/ListResFile.h"
 #include "toolkit/ListSA.h"
@@ -176,6 +177,7 @@ TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
         {ListSceneName::ccMinigHighlow, ListObjccMinigHighlow::entries()},
+        {ListSceneName::ccOption, ListObjccOption::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
         {ListSceneName::ccAchieve, ListObjccAchieve::entries()},
         {ListSceneName::ccList1_PackSele, ListObjccList1_PackSele::entries()},

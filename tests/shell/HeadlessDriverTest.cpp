@@ -296,7 +296,8 @@ TEST(GameBinary, RunsTheExampleTour) {
         EXPECT_EQ(s["screen"], "MAINMENU");
         EXPECT_EQ(s["changing"], false);
     }
-    EXPECT_EQ(states[2]["frame"], states[0]["frame"].get<int>() + 90);
+    EXPECT_EQ(states[1]["frame"], states[0]["frame"].get<int>() + 30);
+    EXPECT_EQ(states[2]["before"], "OPTION");
     // The tour ends with a screenshot of the menu, written relative to the working folder.
     const std::string png = slurp(dir.path() / "tour.png");
     ASSERT_GT(png.size(), 8u) << r.out << r.err;
@@ -324,6 +325,7 @@ TEST(GameBinary, FlagsAreCheckedInOnePlace) {
         {"--headless --script x --seed -3", 2, "--seed takes a whole number"},
         {"--help", 0, "--ads ok|fail|never"},
         {"--headless --script x --ads maybe", 2, "--ads takes ok, fail or never"},
+        {"--headless --script x --service down", 2, "--service takes ok or fail"},
         {"--bogus", 2, "unknown argument \"--bogus\""},
         {"--headless --script /nonexistent/script.txt", 1, "cannot read the script"},
         {"--headless --bot core --frames 300 --seed 2", 0, "\"packs_bought\":"},

@@ -136,13 +136,14 @@ TEST_F(ShellGame, ThePurchaseScreenGivesWayToANewPack) {
 
 TEST_F(ShellGame, AStateWithoutASceneLeavesThePlayerWhereTheyAre) {
     addScene("ccAchieve");
+    std::filesystem::remove(content_.path() / "scenes" / "ccOption.json");
     bootToMenu();
     change(GSTATE::ACHIEVE);
     change(GSTATE::MAINMENU);
     ASSERT_EQ(field()->bef_state, GSTATE::ACHIEVE);
     auto* menu = dynamic_cast<ccManagerMain*>(controller());
     ASSERT_TRUE(menu);
-    // The options button's target has no scene in the content yet.
+    // The options button's target has no scene in this content.
     const CPoint at = layoutCentreOf(*find("btn_options"));
     driver_->tap(at.x, at.y);
     frames(2);

@@ -209,6 +209,9 @@ void SdlDraw::clearScreen(const DrawList& list) {
     const SDL_Color bg = sdlColor(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &clip);
+    // Plain colour batches draw with the draw blend mode: a see-through shade must blend as
+    // textured pictures do, not overwrite what lies under it.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 bool SdlDraw::drawLayer(const DrawList& list) {

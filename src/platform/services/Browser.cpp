@@ -1,6 +1,10 @@
 // Browser: the default that opens nothing and the facade that finds the installed one.
 #include "platform/services/Browser.h"
 
+#include <ostream>
+
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Context.h"
 
 namespace velandra {
@@ -19,6 +23,14 @@ Browser& browser() {
 }
 void setBrowser(Browser* b) {
     context().browser = b;
+}
+
+bool JsonLineBrowser::openUrl(const std::string& url) {
+    const nlohmann::json line = {{"open_url", url}};
+    // Addresses come from the settings file: a broken UTF-8 byte must not stop the run.
+    out_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+    out_.flush();
+    return true;
 }
 
 }  // namespace velandra

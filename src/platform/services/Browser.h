@@ -1,7 +1,9 @@
 // Browser: the platform's way to show a web page. The desktop hands the address to the
-// system's URL opener; until a backend registers one (headless runs, rule tests) nothing opens.
+// system's URL opener; a headless run prints each address as one JSON line; until a backend
+// registers one (rule tests) nothing opens.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 namespace velandra {
@@ -16,5 +18,15 @@ public:
 // The current browser; never null. Passing nullptr restores the one that opens nothing.
 Browser& browser();
 void setBrowser(Browser* b);
+
+// A headless run: {"open_url": ...} as one line on out.
+class JsonLineBrowser final : public Browser {
+public:
+    explicit JsonLineBrowser(std::ostream& out) : out_(out) {}
+    bool openUrl(const std::string& url) override;
+
+private:
+    std::ostream& out_;
+};
 
 }  // namespace velandra

@@ -23,7 +23,7 @@ nlohmann::json readBoards(const std::filesystem::path& file) {
 }  // namespace
 
 void LocalGameService::signIn(Done done) {
-    if (done) done(true);
+    if (done) done(!failing_);
 }
 
 void LocalGameService::reportScore(const std::string& boardId, int64_t score) {
@@ -65,20 +65,20 @@ std::filesystem::path LocalGameService::savedGamePath(const std::string& name) c
 
 // One local version per name: there is never a conflict to resolve.
 void LocalGameService::openSavedGame(const std::string& name, SavedGameConflict, Opened done) {
-    const bool ok = validSavedGameName(name);
+    const bool ok = !failing_ && validSavedGameName(name);
     if (done) done(ok, ok ? SavedGameRef{name} : SavedGameRef{});
 }
 
 void LocalGameService::commitSavedGame(const SavedGameRef& game, std::vector<uint8_t> data,
                                        Done done) {
-    const bool ok = validSavedGameName(game.name) &&
+    const bool ok = !failing_ && validSavedGameName(game.name) &&
                     writePrivateFileAtomic(savedGamePath(game.name), data.data(), data.size());
     if (done) done(ok);
 }
 
 void LocalGameService::readSavedGame(const SavedGameRef& game, Read done) {
     std::vector<uint8_t> data;
-    bool ok = validSavedGameName(game.name);
+    bool ok = !failing_ && validSavedGameName(game.name);
     if (ok) {
         const FileBytes file =
             readRegularFile(savedGamePath(game.name).string(), kMaxSavedGameBytes);

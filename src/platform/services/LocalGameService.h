@@ -1,6 +1,8 @@
-// LocalGameService: the desktop's game service. Sign-in is local and always succeeds; boards
-// keep each id's best score in leaderboards.json; saved games are files in a savedgames folder
-// of the data folder, so copying that folder moves a saved game to another machine.
+// LocalGameService: the desktop's game service. Sign-in is local and succeeds unless the service
+// is told to fail (then sign-in and every saved-game request fail, as an unreachable service
+// would); boards keep each id's best score in leaderboards.json; saved games are files in a
+// savedgames folder of the data folder, so copying that folder moves a saved game to another
+// machine.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +39,8 @@ public:
     void readSavedGame(const SavedGameRef& game, Read done) override;
 
     void setPresenter(Presenter p) { presenter_ = std::move(p); }
+    void setFailing(bool failing) { failing_ = failing; }
+    bool failing() const { return failing_; }
     // Best score per board id, sorted by id; an unreadable file reads as no boards.
     std::vector<Board> boards() const;
     std::filesystem::path savedGamePath(const std::string& name) const;
@@ -45,6 +49,7 @@ public:
 private:
     std::filesystem::path dir_;
     Presenter presenter_;
+    bool failing_ = false;
 };
 
 }  // namespace velandra

@@ -84,17 +84,17 @@ SettingsLoad loadSettings(const std::filesystem::path& dataDir) {
             readId(*boards, "leaderboards", "mng_win10", lb.mng_win10, fault);
         }
     }
-    if (auto host = doc.find("web_host"); host != doc.end()) {
+    for (auto [key, dest] :
+         {std::pair<const char*, std::string*>{"web_host", &out.settings.web_host},
+          {"info_host", &out.settings.info_host},
+          {"home_page", &out.settings.home_page},
+          {"goods_page", &out.settings.goods_page}}) {
+        auto host = doc.find(key);
+        if (host == doc.end()) continue;
         if (host->is_string() && isWebRoot(host->get_ref<const std::string&>()))
-            out.settings.web_host = host->get<std::string>();
+            *dest = host->get<std::string>();
         else if (fault.empty())
-            fault = "\"web_host\" must be an http or https address";
-    }
-    if (auto host = doc.find("info_host"); host != doc.end()) {
-        if (host->is_string() && isWebRoot(host->get_ref<const std::string&>()))
-            out.settings.info_host = host->get<std::string>();
-        else if (fault.empty())
-            fault = "\"info_host\" must be an http or https address";
+            fault = std::string("\"") + key + "\" must be an http or https address";
     }
     if (auto no = doc.find("app_no"); no != doc.end()) {
         if (no->is_number_integer() && no->get<long long>() >= 1 &&

@@ -28,6 +28,11 @@ struct Settings {
     std::string info_host = "https://example.com/";
     int app_no = 1;
 
+    // The maker's home page and goods shop (keys "home_page", "goods_page"; addresses as
+    // web_host), opened from the options screen.
+    std::string home_page = "https://example.com/";
+    std::string goods_page = "https://example.com/goods/";
+
     // The address of a page of the maker's site: web_host and path with one "/" between them.
     std::string webPage(const std::string& path) const;
 };
