@@ -26,12 +26,8 @@ using bot::ready;
 using bot::tap;
 
 constexpr int kPacks = int(GCPACK::MAX);
-// A player's reaction between two presses, in frames.
-constexpr int kReactMin = 8, kReactMax = 30;
 // Time away between two visits, in seconds.
 constexpr int kAwayMin = 2 * 3600, kAwayMax = 6 * 3600;
-constexpr int kVideoPatience = 150;
-constexpr const char* kLeave = "leave";
 
 int kinds() {
     return cardInfo::cdataGet(GCPACK::MAX, cardInfo::KINDINFO::GET_KIND);
@@ -75,64 +71,6 @@ int FullBot::bestPack() const {
     return best;
 }
 
-std::string FullBot::mainMenu(Game& game) {
-    const Json f = bot::screenFields(game);
-    if (f.value("storm_act_now", false)) return {};
-    if (f.value("point_now", 0) > 0 && ready(game, "btn_storm_grass")) {
-        bankedBefore_ = gmDat::moneyGet();
-        return tap("btn_storm_grass");
-    }
-    if (!spent_ && ready(game, "btn_cardbuy")) return tap("btn_cardbuy");
-    return spent_ ? kLeave : std::string();
-}
-
-std::string FullBot::purchase(Game& game) {
-    const Json f = bot::screenFields(game);
-    const int page = f.value("page_now", 0), pages = f.value("page_max", 1);
-    if (f.value("now_pack_move", false)) return {};
-    if (page != target_ && target_ < pages) {
-        // Two packs do not wrap; more turn the short way round.
-        const bool right = pages <= 2 ? target_ > page : (target_ - page + pages) % pages <= pages / 2;
-        return firstReady(game, {right ? "btn_right" : "btn_left"});
-    }
-    if (ready(game, "btn_reward")) return tap("btn_reward");
-    const int price = cardInfo::packBuyMoney(GCPACK(target_));
-    const int money = gmDat::moneyGet();
-    if (money >= 10 * price) return firstReady(game, {"btn_pack10"});
-    if (money >= price) return firstReady(game, {"btn_pack1"});
-    spent_ = true;
-    return firstReady(game, {"btn_back"});
-}
-
-std::string FullBot::video(Game& game) {
-    if (bot::shown(game, AdVideoOverlay::OBJ_CLOSE)) {
-        looks_ = 0;
-        return {};
-    }
-    if (ready(game, "btn_reward_show")) return tap("btn_reward_show");
-    return ++looks_ < kVideoPatience ? std::string() : firstReady(game, {"btn_reward_back"});
-}
-
-std::string FullBot::next(Game& game) {
-    if (wait_ > 0) {
-        --wait_;
-        return {};
-    }
-    if (game.changing()) return {};
-    const std::string screen = game.screenName();
-    std::string cmd;
-    if (screen == "MAINMENU") cmd = mainMenu(game);
-    else if (screen == "GET_PACKSELE") cmd = purchase(game);
-    else if (screen == "GET_NEWPACK") cmd = firstReady(game, {"btn_ok"});
-    else if (screen == "GET_EXCHANGE") cmd = firstReady(game, {"btn_exchg_ok", "btn_ok"});
-    else if (screen == "GET_MOVPACK") cmd = video(game);
-    else if (screen == "GET_CARDPIC") cmd = firstReady(game, {"btn_skip"});
-    else if (screen == "GET_RESULT") cmd = firstReady(game, {"btn_ok", "btn_back"});
-    else if (screen != Game::SPLASH_NAME) cmd = "back";
-    wait_ = cmd.empty() ? 1 : rng_.rangeInt(kReactMin, kReactMax);
-    return cmd;
-}
-
 void FullBot::noteMilestones(FullRunFigures& f, double hours) {
     auto reach = [&](const std::string& what, bool now) {
         if (!now || reached_[what]) return;
@@ -152,9 +90,23 @@ void FullBot::noteMilestones(FullRunFigures& f, double hours) {
           secrets == int(secretCards().size()));
 }
 
-void FullBot::noteScreen(Game& game, const std::string& screen, FullRunFigures& f) {
+void FullBot::noteScreen(const std::string& screen, FullRunFigures& f) {
     const std::string before = screen_;
     screen_ = screen;
+    looks_ = 0;
+    // What a mini-game's screen brought, from its entry to its exit: stakes and pay together.
+    static const std::map<std::string, std::string> kPlays = {{"MNG_HIGHLOW", "highlow"},
+                                                              {"IMAGELITE", "stones"}};
+    if (const auto it = kPlays.find(before); it != kPlays.end()) {
+        const int got = gmDat::moneyGet() - moneyIn_;
+        f.moneyBySource[it->second] += got;
+        playMoney_[it->second] += got;
+        playFrames_[it->second] += visitFrames_ - framesIn_;
+    }
+    if (kPlays.count(screen)) {
+        moneyIn_ = gmDat::moneyGet();
+        framesIn_ = visitFrames_;
+    }
     if (screen == "GET_PACKSELE") target_ = bestPack();
     if (screen == "GET_CARDPIC") {
         // A purchase was just made: its surplus is already money.
@@ -162,7 +114,6 @@ void FullBot::noteScreen(Game& game, const std::string& screen, FullRunFigures& 
         if (before == "GET_MOVPACK") f.freePacks += gmDat::get_pack_num;
         noteMilestones(f, visitHours_ + visitFrames_ / 216000.0);
     }
-    (void)game;
 }
 
 bool FullBot::visit(FullRunFigures& f, UtcTicks at, std::ostream& err) {
@@ -175,6 +126,8 @@ bool FullBot::visit(FullRunFigures& f, UtcTicks at, std::ostream& err) {
     if (!driver.start()) return false;
     ++sessions_;
     spent_ = false;
+    collected_ = false;
+    playLeft_ = PLAY_FRAMES;
     screen_.clear();
     Game& game = driver.game();
     for (visitFrames_ = 0; visitFrames_ < VISIT_FRAMES; ++visitFrames_) {
@@ -183,9 +136,11 @@ bool FullBot::visit(FullRunFigures& f, UtcTicks at, std::ostream& err) {
             bankedBefore_ = -1;
         }
         if (!game.changing() && game.screenName() != screen_)
-            noteScreen(game, game.screenName(), f);
+            noteScreen(game.screenName(), f);
+        if (screen_ == "MNG_MENU" || screen_ == "MNG_HIGHLOW" || screen_ == "IMAGELITE")
+            --playLeft_;
         const std::string cmd = next(game);
-        if (cmd == kLeave) break;
+        if (cmd == LEAVE) break;
         std::string why;
         if (!cmd.empty() && !driver.exec(cmd, why)) {
             err << "velandra: bot full, visit " << sessions_ << ": " << cmd << ": " << why << '\n';

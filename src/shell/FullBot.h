@@ -53,6 +53,11 @@ public:
     static constexpr int ALL_KINDS = 9999;
     // A visit ends when the money is spent, or after this many frames (two hours of play).
     static constexpr int VISIT_FRAMES = 2 * 3600 * 60;
+    // What a visit gives the mini-games (the stone screen, High-Low) once the money is spent:
+    // three minutes of play.
+    static constexpr int PLAY_FRAMES = 3 * 60 * 60;
+    // The command that ends a visit.
+    static constexpr const char* LEAVE = "leave";
 
     FullBot(const GameOptions& options, uint64_t seed);
 
@@ -71,9 +76,15 @@ private:
     std::string mainMenu(Game& game);
     std::string purchase(Game& game);
     std::string video(Game& game);
+    std::string achievements(Game& game);
+    std::string miniMenu(Game& game);
+    std::string highLow(Game& game);
+    std::string stones(Game& game);
+    // The mini-game that has paid more money a frame so far ("" when neither may be played).
+    std::string betterPlay(Game& game) const;
     // The unlocked pack with the most missing cards for its price.
     int bestPack() const;
-    void noteScreen(Game& game, const std::string& screen, FullRunFigures& f);
+    void noteScreen(const std::string& screen, FullRunFigures& f);
     void noteMilestones(FullRunFigures& f, double hours);
 
     GameOptions options_;
@@ -89,6 +100,12 @@ private:
     long visitFrames_ = 0;
     int sessions_ = 0;
     int kinds_ = 0;  // kinds held at the end of the last visit
+    bool collected_ = false;  // the achievements were looked at on this visit
+    long playLeft_ = 0;       // frames this visit still gives the mini-games
+    // Money and frames each mini-game has brought over the run, for choosing between them.
+    std::map<std::string, long long> playMoney_, playFrames_;
+    int moneyIn_ = 0;     // money when the running mini-game's screen was entered
+    long framesIn_ = 0;   // the visit's frame then
     std::map<std::string, bool> reached_;
 };
 

@@ -177,7 +177,8 @@ void RunRecorder::taken(const InputQueue::Event& e) {
     }
     const bool lifted = e.kind == Kind::Up || e.kind == Kind::Cancel;
     const int f = input_->touchMode() ? finger(e.id, !lifted) : 0;
-    const std::string fingerText = f ? " " + std::to_string(f) : std::string();
+    std::string fingerText;
+    if (f) fingerText.append(" ").append(std::to_string(f));
     if (e.kind == Kind::Cancel) {
         write("cancel" + fingerText + "\n");
         return;
