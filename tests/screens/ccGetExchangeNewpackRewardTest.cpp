@@ -211,6 +211,8 @@ TEST_F(GetScreens, AFirstCardbuyUnlocksP83ThenLeadsToThePurchaseScreen) {
     EXPECT_EQ(state()["fields"]["newpack_no"], 0);
     EXPECT_EQ(sprite(layout("packtitle_name")), "packtitle_name_01_83_en");
     EXPECT_FALSE(layout("newpack_title_jp"));
+    EXPECT_EQ(sprite(layout("chapter_result")), "chapter_cardget")
+        << "the header names the purchase this screen stands in for, not a result";
     const Model* model = screen<ccGet5Newpack>()->pack_obj->get<Model>();
     EXPECT_EQ(model->material.texture, field()->packTex(0));
     EXPECT_FALSE(model->material.texture.empty());
