@@ -261,6 +261,42 @@ TEST(DrawCanvas, SpritesFromTheAtlas) {
     EXPECT_FLOAT_EQ(maxU, 1.0f);
 }
 
+TEST(DrawCover, AnOpaqueRectangleOverTheViewportHidesWhatCameBeforeAndNamesItsPages) {
+    const auto atlas =
+        SpriteAtlas::load(std::string(VELANDRA_TEST_DATA) + "/render/img/gameparts.json");
+    ASSERT_TRUE(atlas->loaded());
+    struct Case {
+        const char* what;
+        float alpha;
+        Vec2 size;
+        bool hides;
+    } cases[] = {
+        {"the dark cover", 1, {2000, 2000}, true},
+        {"a cover fading", 0.99f, {2000, 2000}, false},
+        {"a panel smaller than the screen", 1, {600, 2000}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        Object* root = canvas(w, "c", 0);
+        w.create("sprite", root)->add<Picture>()->sprite = "block";
+        Object* cover = picture(w, root, "cover", 3, c.size);
+        cover->get<Picture>()->color.a = c.alpha;
+        picture(w, root, "above", 5);
+        const DrawList list = build(w, atlas.get());
+        const std::vector<int> drawn = c.hides ? std::vector<int>{3, 5} : std::vector<int>{16, 3, 5};
+        const std::vector<int> hidden = c.hides ? std::vector<int>{0} : std::vector<int>{};
+        EXPECT_EQ(drawnTags(list), drawn);
+        EXPECT_EQ(list.upcomingPages, hidden);
+    }
+    // A screen about to come names its sprites; their pages are wanted, nothing is drawn.
+    World w;
+    w.expectSprites({"block", "no_such_sprite", "block"});
+    const DrawList list = build(w, atlas.get());
+    EXPECT_TRUE(list.batches.empty());
+    EXPECT_EQ(list.upcomingPages, std::vector<int>{0});
+}
+
 // Area of a fan (a star-shaped polygon around vertex 0 or a convex one).
 float fanArea(const FillShape& s) {
     float a = 0;

@@ -374,5 +374,24 @@ TEST_F(SdlDrawTest, PagesNoFrameDrawsFromAreGivenBack) {
     EXPECT_TRUE(screen.pixels() == first);
 }
 
+TEST_F(SdlDrawTest, APageAFrameExpectsIsDecodedAheadAndUploadedBeforeAnythingDrawsIt) {
+    Screen screen(dir_, 160, 120);
+    ASSERT_TRUE(screen.ok());
+    World world;  // nothing to draw: only the sprite a coming screen will show
+    world.expectSprites({"all"});
+    for (int i = 0; i < 200 && screen.draw().uploadedPages() == 0; ++i) {
+        screen.drawChanged(world);
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u) << "the page never came";
+    world.expectSprites({});
+    DrawList picture;
+    picture.viewport = {0, 0, 160, 120};
+    addPicture(picture, 20, 10, 120, 110);
+    screen.submit(picture);
+    EXPECT_EQ(screen.at(20, 10).r, texel(0, 0).r) << "the uploaded page is the one drawn from";
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u);
+}
+
 }  // namespace
 }  // namespace velandra

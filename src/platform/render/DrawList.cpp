@@ -12,7 +12,26 @@ void DrawList::clear() {
     batches.clear();
     textures.clear();
     texts.clear();
+    upcomingPages.clear();
+    upcomingTextures.clear();
     background = Color::black();
+}
+
+void DrawList::hideAll() {
+    for (const DrawBatch& b : batches) {
+        if (b.source == DrawSource::AtlasPage &&
+            std::find(upcomingPages.begin(), upcomingPages.end(), b.texture) == upcomingPages.end())
+            upcomingPages.push_back(b.texture);
+        if (b.source == DrawSource::Texture && b.texture >= 0 && b.texture < int(textures.size()) &&
+            std::find(upcomingTextures.begin(), upcomingTextures.end(), textures[size_t(b.texture)]) ==
+                upcomingTextures.end())
+            upcomingTextures.push_back(textures[size_t(b.texture)]);
+    }
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    textures.clear();
+    texts.clear();
 }
 
 int DrawList::openBatch(DrawSource source, int texture) {
@@ -110,6 +129,11 @@ void DrawList::addTriangles(DrawSource source, int texture, const DrawVertex* v,
                             const int* index, int indexCount) {
     if (vertexCount <= 0 || indexCount <= 0) return;
     const float x0 = viewport.x, y0 = viewport.y, x1 = x0 + viewport.w, y1 = y0 + viewport.h;
+    DrawRect cover;
+    if (source == DrawSource::Color && vertexCount == 4 && indexCount == 6 &&
+        std::equal(index, index + 6, kFan4) && rectOf(v, cover) && cover.color.a >= 1 &&
+        cover.left <= x0 && cover.top <= y0 && cover.right >= x1 && cover.bottom >= y1)
+        hideAll();
     bool inside = true;
     for (int i = 0; i < vertexCount && inside; ++i)
         inside = v[i].pos.x >= x0 && v[i].pos.x <= x1 && v[i].pos.y >= y0 && v[i].pos.y <= y1;

@@ -68,6 +68,11 @@ struct DrawList {
     std::vector<DrawBatch> batches;
     std::vector<std::string> textures;  // names of the textures batches refer to
     std::vector<TextRun> texts;
+    // Pages and textures frames will want soon, so that a backend can get them ready while
+    // nothing shows them: what an opaque rectangle over the whole viewport hid (the screen
+    // change's dark cover), and the pictures of a screen about to come.
+    std::vector<int> upcomingPages;
+    std::vector<std::string> upcomingTextures;
 
     void clear();
     // Appends a triangle list cut to the viewport; joins the last batch when it samples the
@@ -88,6 +93,8 @@ struct DrawList {
 
 private:
     int openBatch(DrawSource source, int texture);  // returns the first new vertex's index
+    // Drops everything drawn so far, noting its pages and textures as hidden.
+    void hideAll();
     void addRect(DrawSource source, int texture, const DrawRect& r);  // cut to the viewport
 };
 

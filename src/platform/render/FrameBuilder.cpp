@@ -75,6 +75,12 @@ void FrameBuilder::build(const World& world, PixelRect viewport, DrawList& out) 
     worldObjects_.clear();
     for (const auto& root : world.roots())
         collect(*root, 1.0f);
+    for (const std::string& name : world.expectedSprites()) {
+        const AtlasSprite* s = atlas_ ? atlas_->drawable(name) : nullptr;
+        if (s && std::find(out.upcomingPages.begin(), out.upcomingPages.end(), s->page) ==
+                     out.upcomingPages.end())
+            out.upcomingPages.push_back(s->page);
+    }
 
     std::vector<const Camera*> cameras;
     for (const auto& root : world.roots())

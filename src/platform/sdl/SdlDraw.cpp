@@ -7,6 +7,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/core/JsonDoc.h"
 #include "platform/core/Log.h"
 #include "platform/sdl/FontLocator.h"
 
@@ -58,6 +59,28 @@ SDL_Color sdlColor(const Color& c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+// The card faces and digits of the material index; none when it cannot be read (the textures
+// then load as frames first need them).
+std::vector<std::string> openingTextures(const std::string& index) {
+    JsonDoc doc;
+    ContentError err;
+    std::vector<std::string> names;
+    if (!JsonDoc::load(index, doc, err) || !doc.root().is_object()) return names;
+    const Json& fields = doc.root().value("fields", Json::array());
+    if (!fields.is_array()) return names;
+    for (const Json& f : fields) {
+        const std::string field = f.is_object() ? f.value("name", "") : "";
+        if (field != "mt_cardbg_rare" && field != "tex_number_main" && field != "tex_number_sub")
+            continue;
+        for (const Json& item : f.value("items", Json::array())) {
+            const Json& tex = item.is_object() ? item.value("texture", Json()) : item;
+            if (tex.is_string() && !tex.get<std::string>().empty())
+                names.push_back(tex.get<std::string>());
+        }
+    }
+    return names;
+}
+
 }  // namespace
 
 bool DrawAssets::load(const std::string& bakedDir, std::string* error) {
@@ -70,19 +93,34 @@ bool DrawAssets::load(const std::string& bakedDir, std::string* error) {
         if (pages[i].width <= 0)
             problem = index + ": page " + std::to_string(i) + " is not a readable PNG";
     fontPath = locateJapaneseFont();
+    warmTextures = openingTextures(bakedDir + "/textures.json");
     if (error && !problem.empty()) *error = problem;
     return problem.empty();
 }
 
-SDL_Surface* DrawAssets::decodePage(int index) const {
+std::string DrawAssets::pagePath(int index) const {
     const auto& pages = atlas->pages();
-    if (index < 0 || size_t(index) >= pages.size() || pages[size_t(index)].width <= 0)
-        return nullptr;
-    return IMG_Load(pages[size_t(index)].path.c_str());
+    if (index < 0 || size_t(index) >= pages.size() || pages[size_t(index)].width <= 0) return {};
+    return pages[size_t(index)].path;
+}
+
+std::string DrawAssets::texturePath(const std::string& name) const {
+    // The card material index names its files relative to the baked folder
+    // ("textures/x.png"); a bare name is a file of the texture folder.
+    const bool file = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+    return file ? textureDir + "/../" + name : textureDir + "/" + name + ".png";
+}
+
+SDL_Surface* DrawAssets::decodePage(int index) const {
+    const std::string path = pagePath(index);
+    return path.empty() ? nullptr : IMG_Load(path.c_str());
 }
 
 SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSystem* particles)
-    : renderer_(renderer), assets_(assets), builder_(assets.atlas.get(), particles) {
+    : renderer_(renderer),
+      assets_(assets),
+      loader_(kDecodeWorkers),
+      builder_(assets.atlas.get(), particles) {
     if (!TTF_WasInit()) TTF_Init();
     pages_.assign(assets.atlas->pages().size(), nullptr);
     pageTried_.assign(pages_.size(), false);
@@ -91,6 +129,10 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSyste
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::string_view(info.name) == "software";
     layerOn_ = !software_ && SDL_RenderTargetSupported(renderer);
+    for (const std::string& name : assets.warmTextures) {
+        loader_.request(assets.texturePath(name));
+        waitingTextures_.push_back(name);
+    }
 }
 
 SdlDraw::~SdlDraw() {
@@ -117,12 +159,14 @@ void SdlDraw::releaseTextures() {
 
 void SdlDraw::draw(const World& world, PixelRect viewport) {
     builder_.build(world, viewport, list_);
+    prepare(list_);
     submit(list_);
     shown_ = true;
 }
 
 bool SdlDraw::drawChanged(const World& world, PixelRect viewport) {
     builder_.build(world, viewport, next_);
+    prepare(next_);
     if (shown_ && next_.drawsSame(list_)) return false;
     std::swap(list_, next_);
     submit(list_);
@@ -140,42 +184,93 @@ void SdlDraw::deviceLost() {
     releaseTextures();
 }
 
+SDL_Texture* SdlDraw::upload(SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 SDL_Texture* SdlDraw::page(int index) {
     if (index < 0 || index >= int(pages_.size())) return nullptr;
     if (!pageTried_[size_t(index)]) {
         pageTried_[size_t(index)] = true;
-        const std::string& path = assets_.atlas->pages()[size_t(index)].path;
-        // Decoded when a frame first needs it, and its pixels go once the texture has them.
-        if (SDL_Surface* s = assets_.decodePage(index)) {
-            pages_[size_t(index)] = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-        }
-        if (pages_[size_t(index)])
-            SDL_SetTextureBlendMode(pages_[size_t(index)], SDL_BLENDMODE_BLEND);
-        else
-            logWarning(path + ": atlas page cannot be loaded: " + IMG_GetError());
+        const std::string path = assets_.pagePath(index);
+        // Decoded when a frame first needs it unless the loader has it (or is at it), and its
+        // pixels go once the texture has them.
+        pages_[size_t(index)] = upload(loader_.requested(path) ? loader_.take(path)
+                                                                : assets_.decodePage(index));
+        if (!pages_[size_t(index)])
+            logWarning(assets_.atlas->pages()[size_t(index)].path +
+                       ": atlas page cannot be loaded: " + IMG_GetError());
     }
     return pages_[size_t(index)];
 }
 
+SDL_Texture* SdlDraw::loadTexture(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    const std::string path = assets_.texturePath(name);
+    SDL_Texture* t =
+        upload(loader_.requested(path) ? loader_.take(path) : IMG_Load(path.c_str()));
+    if (!t) logWarning(path + ": texture cannot be loaded: " + IMG_GetError());
+    return textures_.emplace(name, t).first->second;
+}
+
 SDL_Texture* SdlDraw::texture(int index, const DrawList& list) {
     if (index < 0 || index >= int(list.textures.size())) return nullptr;
-    const std::string& name = list.textures[size_t(index)];
-    auto it = textures_.find(name);
-    if (it == textures_.end()) {
-        // The card material index names its files relative to the baked folder
-        // ("textures/x.png"); a bare name is a file of the texture folder.
-        const bool file = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
-        const std::string path =
-            file ? assets_.textureDir + "/../" + name : assets_.textureDir + "/" + name + ".png";
-        SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
-        if (t)
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        else
-            logWarning(path + ": texture cannot be loaded: " + IMG_GetError());
-        it = textures_.emplace(name, t).first;
+    return loadTexture(list.textures[size_t(index)]);
+}
+
+void SdlDraw::prepare(const DrawList& list) {
+    for (int p : list.upcomingPages) {
+        if (p < 0 || p >= int(pages_.size())) continue;
+        pageUsed_[size_t(p)] = frame_;  // wanted again soon: not given back meanwhile
+        if (pageTried_[size_t(p)] ||
+            std::find(waitingPages_.begin(), waitingPages_.end(), p) != waitingPages_.end())
+            continue;
+        const std::string path = assets_.pagePath(p);
+        if (path.empty()) continue;
+        loader_.request(path);
+        waitingPages_.push_back(p);
     }
-    return it->second;
+    for (const std::string& name : list.upcomingTextures) {
+        if (textures_.count(name) ||
+            std::find(waitingTextures_.begin(), waitingTextures_.end(), name) !=
+                waitingTextures_.end())
+            continue;
+        loader_.request(assets_.texturePath(name));
+        waitingTextures_.push_back(name);
+    }
+    uploadDecoded();
+}
+
+void SdlDraw::uploadDecoded() {
+    // One upload of a large page costs a few milliseconds; more wait for the next frame.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 budget = SDL_GetPerformanceFrequency() * kUploadBudgetMs / 1000;
+    auto spent = [&] { return SDL_GetPerformanceCounter() - start >= budget; };
+    for (auto it = waitingPages_.begin(); it != waitingPages_.end() && !spent();) {
+        if (pageTried_[size_t(*it)]) {  // a frame needed it first and took it
+            it = waitingPages_.erase(it);
+            continue;
+        }
+        if (!loader_.ready(assets_.pagePath(*it))) {
+            ++it;
+            continue;
+        }
+        page(*it);
+        it = waitingPages_.erase(it);
+    }
+    for (auto it = waitingTextures_.begin(); it != waitingTextures_.end() && !spent();) {
+        if (!textures_.count(*it) && !loader_.ready(assets_.texturePath(*it))) {
+            ++it;
+            continue;
+        }
+        loadTexture(*it);
+        it = waitingTextures_.erase(it);
+    }
 }
 
 SDL_Texture* SdlDraw::source(const DrawBatch& b, const DrawList& list) {

@@ -17,6 +17,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/sdl/SurfaceLoader.h"
 
 namespace velandra {
 
@@ -38,6 +39,13 @@ struct DrawAssets {
     // The decoded image of a page (the caller owns it and frees it once it is uploaded);
     // nullptr when it cannot be read.
     SDL_Surface* decodePage(int index) const;
+    // The file of a page ("" for none), and of a texture as draw lists name it.
+    std::string pagePath(int index) const;
+    std::string texturePath(const std::string& name) const;
+
+    // Textures every pack opening draws within its first seconds - the card faces of the five
+    // rarities and the card digits - as draw lists name them. They are decoded ahead.
+    std::vector<std::string> warmTextures;
 };
 
 class SdlDraw {
@@ -71,6 +79,9 @@ public:
     // coming back to a screen decodes its pages again.
     static constexpr uint64_t kPageKeepFrames = 600;
     size_t uploadedPages() const;
+    // Threads that decode pictures ahead, and the time a frame may spend uploading them.
+    static constexpr int kDecodeWorkers = 2;
+    static constexpr int kUploadBudgetMs = 3;
 
     // The layer: the leading batches that a frame shares with the one before are drawn once
     // into a texture of the output's size, and later frames start with one opaque copy of it
@@ -102,6 +113,13 @@ private:
     SDL_Texture* source(const DrawBatch& b, const DrawList& list);
     SDL_Texture* page(int index);
     SDL_Texture* texture(int index, const DrawList& list);
+    SDL_Texture* upload(SDL_Surface* s);  // frees s
+    // Asks the loader for what the list hid and the textures to warm, and uploads what is
+    // decoded within a small time budget, so that the frames after a dark cover find their
+    // pages ready.
+    void prepare(const DrawList& list);
+    void uploadDecoded();
+    SDL_Texture* loadTexture(const std::string& name);
     TTF_Font* font(int pixelSize);
     const TextTexture* text(const TextRun& run);
     void drawText(const TextRun& run, const PixelRect& viewport);
@@ -115,6 +133,10 @@ private:
 
     SDL_Renderer* renderer_;
     DrawAssets& assets_;
+    SurfaceLoader loader_;
+    // Asked of the loader and not uploaded yet: pages by number, textures by name.
+    std::vector<int> waitingPages_;
+    std::vector<std::string> waitingTextures_;
     FrameBuilder builder_;
     DrawList list_, next_;
     bool shown_ = false;  // the output shows list_ (drawChanged may skip a frame like it)
