@@ -289,6 +289,21 @@ TEST(DrawCover, AnOpaqueRectangleOverTheViewportHidesWhatCameBeforeAndNamesItsPa
         EXPECT_EQ(drawnTags(list), drawn);
         EXPECT_EQ(list.upcomingPages, hidden);
     }
+    // A muted sprite draws from the muted page, and is one the cover notes as such.
+    {
+        World w;
+        Object* root = canvas(w, "c", 0);
+        auto* pic = w.create("off", root)->add<Picture>();
+        pic->sprite = "block";
+        pic->muted = true;
+        DrawList list = build(w, atlas.get());
+        ASSERT_EQ(list.batches.size(), 1u);
+        EXPECT_EQ(list.batches[0].source, DrawSource::MutedPage);
+        picture(w, root, "cover", 3, {2000, 2000});
+        list = build(w, atlas.get());
+        EXPECT_EQ(list.upcomingMutedPages, std::vector<int>{0});
+        EXPECT_TRUE(list.upcomingPages.empty());
+    }
     // A screen about to come names its sprites; their pages are wanted, nothing is drawn.
     World w;
     w.expectSprites({"block", "no_such_sprite", "block"});

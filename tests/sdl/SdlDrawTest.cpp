@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Visuals.h"
 #include "platform/core/World.h"
 #include "platform/sdl/SdlDraw.h"
 
@@ -372,6 +373,26 @@ TEST_F(SdlDrawTest, PagesNoFrameDrawsFromAreGivenBack) {
     screen.submit(picture);
     EXPECT_EQ(screen.draw().uploadedPages(), 1u);
     EXPECT_TRUE(screen.pixels() == first);
+}
+
+TEST_F(SdlDrawTest, AMutedPictureKeepsItsBrightnessAndLosesMostOfItsColour) {
+    DrawList picture;
+    picture.viewport = {0, 0, 160, 120};
+    addPicture(picture, 0, 0, 64, 64);
+    DrawList muted = picture;
+    muted.batches[0].source = DrawSource::MutedPage;
+    Screen screen(dir_, 160, 120);
+    ASSERT_TRUE(screen.ok());
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{40, 10}, std::pair{63, 63}}) {
+        screen.submit(picture);
+        const SDL_Color c = screen.at(x, y);
+        screen.submit(muted);
+        const SDL_Color m = screen.at(x, y);
+        const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        for (const auto& [full, off] : {std::pair{c.r, m.r}, std::pair{c.g, m.g}, std::pair{c.b, m.b}})
+            EXPECT_NEAR(off, grey + (full - grey) * Picture::kMutedSaturation, 1.5) << x << "," << y;
+    }
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u) << "the page itself stays as it is";
 }
 
 TEST_F(SdlDrawTest, APageAFrameExpectsIsDecodedAheadAndUploadedBeforeAnythingDrawsIt) {

@@ -13,12 +13,17 @@ void DrawList::clear() {
     textures.clear();
     texts.clear();
     upcomingPages.clear();
+    upcomingMutedPages.clear();
     upcomingTextures.clear();
     background = Color::black();
 }
 
 void DrawList::hideAll() {
+    auto note = [](std::vector<int>& pages, int p) {
+        if (std::find(pages.begin(), pages.end(), p) == pages.end()) pages.push_back(p);
+    };
     for (const DrawBatch& b : batches) {
+        if (b.source == DrawSource::MutedPage) note(upcomingMutedPages, b.texture);
         if (b.source == DrawSource::AtlasPage &&
             std::find(upcomingPages.begin(), upcomingPages.end(), b.texture) == upcomingPages.end())
             upcomingPages.push_back(b.texture);

@@ -25,7 +25,8 @@ struct DrawVertex {
 };
 
 // What a batch samples: nothing (flat colour), an atlas page, a named texture, or a text run.
-enum class DrawSource : uint8_t { Color, AtlasPage, Texture, Text };
+// MutedPage is an atlas page drawn at the muted saturation (Picture::muted).
+enum class DrawSource : uint8_t { Color, AtlasPage, Texture, Text, MutedPage };
 
 struct DrawBatch {
     DrawSource source = DrawSource::Color;
@@ -72,6 +73,7 @@ struct DrawList {
     // nothing shows them: what an opaque rectangle over the whole viewport hid (the screen
     // change's dark cover), and the pictures of a screen about to come.
     std::vector<int> upcomingPages;
+    std::vector<int> upcomingMutedPages;
     std::vector<std::string> upcomingTextures;
 
     void clear();

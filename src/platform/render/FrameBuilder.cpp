@@ -144,7 +144,13 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
     };
 
     if (const auto* pic = o.get<Picture>()) {
-        const Color col = withAlpha(pic->color, alpha);
+        Color col = withAlpha(pic->color, alpha);
+        if (pic->muted && pic->sprite.empty()) {  // a sprite is muted by its page
+            const float grey = 0.299f * col.r + 0.587f * col.g + 0.114f * col.b;
+            const float k = Picture::kMutedSaturation;
+            col = {grey + (col.r - grey) * k, grey + (col.g - grey) * k, grey + (col.b - grey) * k,
+                   col.a};
+        }
         UvRect uv;
         int page = -1;
         Vec2 size = o.size(), native;
@@ -160,8 +166,10 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
                 DrawVertex v[8];
                 for (int i = 0; i < shape.count; ++i)
                     v[i] = {px(Vec3(shape.v[i].pos)), shape.v[i].uv, col};
-                out_->addFan(plain ? DrawSource::Color : DrawSource::AtlasPage, page, v,
-                             shape.count);
+                const DrawSource source = plain        ? DrawSource::Color
+                                          : pic->muted ? DrawSource::MutedPage
+                                                       : DrawSource::AtlasPage;
+                out_->addFan(source, page, v, shape.count);
             }
         }
     }

@@ -9,6 +9,7 @@
 
 #include "platform/core/JsonDoc.h"
 #include "platform/core/Log.h"
+#include "platform/core/Visuals.h"
 #include "platform/sdl/FontLocator.h"
 
 namespace velandra {
@@ -58,6 +59,30 @@ Uint8 channel(float v) {
 SDL_Color sdlColor(const Color& c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
+
+}  // namespace
+
+// The picture with its colours moved toward their grey by 1 - saturation (Rec. 601 luma), as
+// straight-alpha RGBA; frees s. nullptr for nullptr.
+SDL_Surface* muteSurface(SDL_Surface* s, float saturation) {
+    if (!s) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return nullptr;
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        Uint8* p = static_cast<Uint8*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x, p += 4) {
+            const float grey = 0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2];
+            for (int c = 0; c < 3; ++c)
+                p[c] = Uint8(std::clamp(grey + (p[c] - grey) * saturation, 0.0f, 255.0f) + 0.5f);
+        }
+    }
+    SDL_UnlockSurface(rgba);
+    return rgba;
+}
+
+namespace {
 
 // The card faces and digits of the material index; none when it cannot be read (the textures
 // then load as frames first need them).
@@ -125,6 +150,9 @@ SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSyste
     pages_.assign(assets.atlas->pages().size(), nullptr);
     pageTried_.assign(pages_.size(), false);
     pageUsed_.assign(pages_.size(), 0);
+    muted_.assign(pages_.size(), nullptr);
+    mutedTried_.assign(pages_.size(), false);
+    mutedUsed_.assign(pages_.size(), 0);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::string_view(info.name) == "software";
@@ -146,9 +174,11 @@ void SdlDraw::releaseTextures() {
     layer_ = nullptr;
     layerW_ = layerH_ = 0;
     layerBatches_ = 0;
-    for (SDL_Texture*& t : pages_)
-        if (t) SDL_DestroyTexture(std::exchange(t, nullptr));
+    for (std::vector<SDL_Texture*>* set : {&pages_, &muted_})
+        for (SDL_Texture*& t : *set)
+            if (t) SDL_DestroyTexture(std::exchange(t, nullptr));
     pageTried_.assign(pages_.size(), false);
+    mutedTried_.assign(pages_.size(), false);
     for (auto& [name, t] : textures_)
         if (t) SDL_DestroyTexture(t);
     textures_.clear();
@@ -208,6 +238,21 @@ SDL_Texture* SdlDraw::page(int index) {
     return pages_[size_t(index)];
 }
 
+std::string SdlDraw::mutedKey(int index) const {
+    return assets_.pagePath(index) + "#muted";
+}
+
+SDL_Texture* SdlDraw::mutedPage(int index) {
+    if (index < 0 || index >= int(muted_.size())) return nullptr;
+    if (!mutedTried_[size_t(index)]) {
+        mutedTried_[size_t(index)] = true;
+        const std::string key = mutedKey(index);
+        SDL_Surface* s = loader_.requested(key) ? loader_.take(key) : assets_.decodePage(index);
+        muted_[size_t(index)] = upload(muteSurface(s, Picture::kMutedSaturation));
+    }
+    return muted_[size_t(index)];
+}
+
 SDL_Texture* SdlDraw::loadTexture(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
@@ -234,6 +279,16 @@ void SdlDraw::prepare(const DrawList& list) {
         if (path.empty()) continue;
         loader_.request(path);
         waitingPages_.push_back(p);
+    }
+    for (int p : list.upcomingMutedPages) {
+        if (p < 0 || p >= int(muted_.size())) continue;
+        mutedUsed_[size_t(p)] = frame_;
+        if (mutedTried_[size_t(p)] ||
+            std::find(waitingMuted_.begin(), waitingMuted_.end(), p) != waitingMuted_.end())
+            continue;
+        if (assets_.pagePath(p).empty()) continue;
+        loader_.request(mutedKey(p), assets_.pagePath(p));
+        waitingMuted_.push_back(p);
     }
     for (const std::string& name : list.upcomingTextures) {
         if (textures_.count(name) ||
@@ -263,6 +318,14 @@ void SdlDraw::uploadDecoded() {
         page(*it);
         it = waitingPages_.erase(it);
     }
+    for (auto it = waitingMuted_.begin(); it != waitingMuted_.end() && !spent();) {
+        if (!mutedTried_[size_t(*it)] && !loader_.ready(mutedKey(*it))) {
+            ++it;
+            continue;
+        }
+        mutedPage(*it);
+        it = waitingMuted_.erase(it);
+    }
     for (auto it = waitingTextures_.begin(); it != waitingTextures_.end() && !spent();) {
         if (!textures_.count(*it) && !loader_.ready(assets_.texturePath(*it))) {
             ++it;
@@ -277,6 +340,8 @@ SDL_Texture* SdlDraw::source(const DrawBatch& b, const DrawList& list) {
     switch (b.source) {
         case DrawSource::AtlasPage:
             return page(b.texture);
+        case DrawSource::MutedPage:
+            return mutedPage(b.texture);
         case DrawSource::Texture:
             return texture(b.texture, list);
         default:
@@ -368,9 +433,10 @@ void SdlDraw::submit(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (layerOn_) previous_ = list;
     for (const DrawBatch& b : list.batches)  // the layer's batches count: it may be redrawn
-        if (b.source == DrawSource::AtlasPage && b.texture >= 0 &&
-            size_t(b.texture) < pageUsed_.size())
-            pageUsed_[size_t(b.texture)] = frame_;
+        if ((b.source == DrawSource::AtlasPage || b.source == DrawSource::MutedPage) &&
+            b.texture >= 0 && size_t(b.texture) < pageUsed_.size())
+            (b.source == DrawSource::AtlasPage ? pageUsed_ : mutedUsed_)[size_t(b.texture)] =
+                frame_;
     evictUnused();
 }
 
@@ -554,6 +620,11 @@ void SdlDraw::evictUnused() {
             SDL_DestroyTexture(pages_[i]);
             pages_[i] = nullptr;
             pageTried_[i] = false;
+        }
+        if (muted_[i] && frame_ - mutedUsed_[i] > kPageKeepFrames) {
+            SDL_DestroyTexture(muted_[i]);
+            muted_[i] = nullptr;
+            mutedTried_[i] = false;
         }
     }
     for (auto it = texts_.begin(); it != texts_.end();) {

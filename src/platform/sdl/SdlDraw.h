@@ -48,6 +48,9 @@ struct DrawAssets {
     std::vector<std::string> warmTextures;
 };
 
+// The picture with its colours' saturation scaled (0 grey, 1 as it is), as RGBA32; takes s.
+SDL_Surface* muteSurface(SDL_Surface* s, float saturation);
+
 class SdlDraw {
 public:
     SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSystem* particles);
@@ -112,6 +115,8 @@ private:
     bool drawLayer(const DrawList& list);
     SDL_Texture* source(const DrawBatch& b, const DrawList& list);
     SDL_Texture* page(int index);
+    SDL_Texture* mutedPage(int index);
+    std::string mutedKey(int index) const;
     SDL_Texture* texture(int index, const DrawList& list);
     SDL_Texture* upload(SDL_Surface* s);  // frees s
     // Asks the loader for what the list hid and the textures to warm, and uploads what is
@@ -135,7 +140,7 @@ private:
     DrawAssets& assets_;
     SurfaceLoader loader_;
     // Asked of the loader and not uploaded yet: pages by number, textures by name.
-    std::vector<int> waitingPages_;
+    std::vector<int> waitingPages_, waitingMuted_;
     std::vector<std::string> waitingTextures_;
     FrameBuilder builder_;
     DrawList list_, next_;
@@ -143,9 +148,9 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<SDL_Vertex> split_;  // software renderer: triangles cut small
     bool software_ = false;
-    std::vector<SDL_Texture*> pages_;
-    std::vector<bool> pageTried_;
-    std::vector<uint64_t> pageUsed_;  // the last frame that drew from each page
+    std::vector<SDL_Texture*> pages_, muted_;
+    std::vector<bool> pageTried_, mutedTried_;
+    std::vector<uint64_t> pageUsed_, mutedUsed_;  // the last frame that drew from each page
     std::map<std::string, SDL_Texture*, std::less<>> textures_;  // nullptr: missing, not retried
     std::map<int, TTF_Font*> fonts_;
     std::map<TextKey, TextTexture> texts_;

@@ -24,29 +24,29 @@ SurfaceLoader::~SurfaceLoader() {
         if (e.surface) SDL_FreeSurface(e.surface);
 }
 
-void SurfaceLoader::request(const std::string& path) {
+void SurfaceLoader::request(const std::string& key, const std::string& path) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (stopping_ || !entries_.emplace(path, Entry{}).second) return;
-        queue_.push_back(path);
+        if (stopping_ || !entries_.emplace(key, Entry{path}).second) return;
+        queue_.push_back(key);
     }
     wake_.notify_one();
 }
 
-bool SurfaceLoader::requested(const std::string& path) const {
+bool SurfaceLoader::requested(const std::string& key) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return entries_.count(path) > 0;
+    return entries_.count(key) > 0;
 }
 
-bool SurfaceLoader::ready(const std::string& path) const {
+bool SurfaceLoader::ready(const std::string& key) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    auto it = entries_.find(path);
+    auto it = entries_.find(key);
     return it != entries_.end() && it->second.state == State::done;
 }
 
-SDL_Surface* SurfaceLoader::take(const std::string& path) {
+SDL_Surface* SurfaceLoader::take(const std::string& key) {
     std::unique_lock<std::mutex> lock(mutex_);
-    auto it = entries_.find(path);
+    auto it = entries_.find(key);
     if (it == entries_.end()) return nullptr;
     done_.wait(lock, [&] { return it->second.state == State::done; });
     SDL_Surface* s = it->second.surface;
@@ -59,13 +59,15 @@ void SurfaceLoader::work() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (stopping_) return;
-        const std::string path = std::move(queue_.front());
+        const std::string key = std::move(queue_.front());
         queue_.pop_front();
-        entries_[path].state = State::decoding;
+        Entry& queued = entries_[key];
+        queued.state = State::decoding;
+        const std::string path = queued.path;
         lock.unlock();
         SDL_Surface* s = IMG_Load(path.c_str());
         lock.lock();
-        Entry& e = entries_[path];
+        Entry& e = entries_[key];
         e.surface = s;
         e.state = State::done;
         done_.notify_all();

@@ -21,17 +21,21 @@ public:
     SurfaceLoader(const SurfaceLoader&) = delete;
     SurfaceLoader& operator=(const SurfaceLoader&) = delete;
 
-    // Queues a file unless it is queued, being decoded or decoded and not taken yet.
-    void request(const std::string& path);
-    bool requested(const std::string& path) const;
-    bool ready(const std::string& path) const;
-    // The decoded picture of a requested file, waiting for it when need be; the caller owns
-    // it. nullptr when the file was not requested or could not be decoded. The request ends.
-    SDL_Surface* take(const std::string& path);
+    // Queues a file under a key (one file may be wanted twice, for two uses) unless the key
+    // is queued, being decoded or decoded and not taken yet.
+    void request(const std::string& key, const std::string& path);
+    void request(const std::string& path) { request(path, path); }
+    bool requested(const std::string& key) const;
+    bool ready(const std::string& key) const;
+    // The decoded picture of a requested key, waiting for it when need be; the caller owns
+    // it. nullptr when the key was not requested or its file could not be decoded. The
+    // request ends.
+    SDL_Surface* take(const std::string& key);
 
 private:
     enum class State { queued, decoding, done };
     struct Entry {
+        std::string path;
         State state = State::queued;
         SDL_Surface* surface = nullptr;
     };
