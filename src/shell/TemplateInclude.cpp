@@ -23,7 +23,7 @@ void registerTemplateInclude(Content& content) {
     content.registry().registerComponent(
         "template", [&content](Object& target, const ContentNode& node) {
             std::string path;
-            if (!node.onlyKeys({"type", "path", "sprites"}) || !node.require("path", path))
+            if (!node.onlyKeys({"type", "path", "sprites", "shown"}) || !node.require("path", path))
                 return false;
             for (const std::string& p : building())
                 if (p == path)
@@ -45,6 +45,16 @@ void registerTemplateInclude(Content& content) {
                 if (!pic) return entry.fail("the template has no picture \"" + name + "\"");
                 if (!value.is_string()) return entry.fail("must name a sprite");
                 pic->sprite = value.get<std::string>();
+            }
+            // "shown": ["object", ...] makes objects of the copy active.
+            const ContentNode shown = node["shown"];
+            if (!shown.missing() && !shown.isArray()) return shown.fail("must list objects");
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const Json& name = shown[i].json();
+                Object* o = copy && name.is_string() ? copy->findInTree(name.get<std::string>(), true)
+                                                     : nullptr;
+                if (!o) return shown[i].fail("the template has no such object");
+                o->setActive(true);
             }
             return true;
         });

@@ -150,6 +150,24 @@ TEST_F(GetScreens, ExchangeRefundLineGrowsWithItsDigits) {
     }
 }
 
+TEST_F(GetScreens, TheScreensWithoutATitleOfTheirOwnNameTheirPartOfThePurchaseInTheHeader) {
+    const struct {
+        GSTATE state;
+        const char* title;
+    } cases[] = {
+        {GSTATE::GET_EXCHANGE, "chapter_result"},
+        {GSTATE::GET_MOVPACK, "chapter_cardget"},
+    };
+    bootToMenu();
+    openPack(GCPACK::P83);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(canvasField::stateName(c.state));
+        enter(c.state);
+        EXPECT_EQ(sprite(layout("chapter_result")), c.title);
+        EXPECT_FALSE(layout("chapter_main"));
+    }
+}
+
 TEST_F(GetScreens, ExchangeAfterAPurchaseWithSurplusRunsTheCounterUpAndLeads) {
     bootToMenu();
     openPack(GCPACK::P83);
