@@ -115,6 +115,7 @@ int DesktopSession::open(GameOptions& options, const DesktopOptions& desk) {
         return 1;
     }
     draw_.emplace(sdl_.renderer, assets_, &particles_);
+    draw_->setMutedLate(true);  // a window keeps its frame time; a button may mute a frame late
     setScreenCapture(&capture_);
 
     const BootDisplay& shown = game_->display();

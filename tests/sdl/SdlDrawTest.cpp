@@ -383,6 +383,16 @@ TEST_F(SdlDrawTest, AMutedPictureKeepsItsBrightnessAndLosesMostOfItsColour) {
     muted.batches[0].source = DrawSource::MutedPage;
     Screen screen(dir_, 160, 120);
     ASSERT_TRUE(screen.ok());
+    screen.draw().setMutedLate(true);
+    screen.submit(picture);
+    const SDL_Color first = screen.at(40, 10);
+    // Until its muted copy is decoded the page is drawn as it is: no frame waits for it.
+    screen.submit(muted);
+    EXPECT_EQ(screen.at(40, 10).r, first.r);
+    for (int i = 0; i < 200 && screen.at(40, 10).r == first.r; ++i) {
+        SDL_Delay(1);
+        screen.submit(muted);
+    }
     for (const auto& [x, y] : {std::pair{0, 0}, std::pair{40, 10}, std::pair{63, 63}}) {
         screen.submit(picture);
         const SDL_Color c = screen.at(x, y);
@@ -393,6 +403,11 @@ TEST_F(SdlDrawTest, AMutedPictureKeepsItsBrightnessAndLosesMostOfItsColour) {
             EXPECT_NEAR(off, grey + (full - grey) * Picture::kMutedSaturation, 1.5) << x << "," << y;
     }
     EXPECT_EQ(screen.draw().uploadedPages(), 1u) << "the page itself stays as it is";
+
+    Screen exact(dir_, 160, 120);  // the default: the first frame is already muted
+    ASSERT_TRUE(exact.ok());
+    exact.submit(muted);
+    EXPECT_EQ(exact.at(40, 10).r, screen.at(40, 10).r);
 }
 
 TEST_F(SdlDrawTest, APageAFrameExpectsIsDecodedAheadAndUploadedBeforeAnythingDrawsIt) {

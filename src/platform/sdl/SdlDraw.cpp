@@ -253,6 +253,23 @@ SDL_Texture* SdlDraw::mutedPage(int index) {
     return muted_[size_t(index)];
 }
 
+SDL_Texture* SdlDraw::mutedOrPlain(int index) {
+    if (index < 0 || index >= int(muted_.size())) return nullptr;
+    if (mutedTried_[size_t(index)]) return muted_[size_t(index)];
+    if (!mutedLate_) return mutedPage(index);
+    if (loader_.ready(mutedKey(index))) {
+        targetsLost();  // the layer may hold the plain page drawn in its place
+        return mutedPage(index);
+    }
+    // Not decoded yet: the page as it is for the frame or two until it is (a button going off
+    // fades meanwhile), rather than a frame that waits for a whole page to inflate.
+    if (!loader_.requested(mutedKey(index)) && !assets_.pagePath(index).empty()) {
+        loader_.request(mutedKey(index), assets_.pagePath(index));
+        waitingMuted_.push_back(index);
+    }
+    return page(index);
+}
+
 SDL_Texture* SdlDraw::loadTexture(const std::string& name) {
     auto it = textures_.find(name);
     if (it != textures_.end()) return it->second;
@@ -323,6 +340,8 @@ void SdlDraw::uploadDecoded() {
             ++it;
             continue;
         }
+        // Frames drew the plain page in its place; the next one, and the layer, draw again.
+        if (!mutedTried_[size_t(*it)]) targetsLost();
         mutedPage(*it);
         it = waitingMuted_.erase(it);
     }
@@ -341,7 +360,7 @@ SDL_Texture* SdlDraw::source(const DrawBatch& b, const DrawList& list) {
         case DrawSource::AtlasPage:
             return page(b.texture);
         case DrawSource::MutedPage:
-            return mutedPage(b.texture);
+            return mutedOrPlain(b.texture);
         case DrawSource::Texture:
             return texture(b.texture, list);
         default:

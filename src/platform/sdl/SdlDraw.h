@@ -91,6 +91,10 @@ public:
     // instead of blending them again. On by default except on the software renderer, where a
     // frame is drawn once per screenshot.
     void setLayerCache(bool on);
+    // A muted picture whose page has no muted copy yet is drawn plain until the copy is
+    // decoded (true), or the frame waits for the copy (false, the default: every frame exact,
+    // as screenshots and tests want).
+    void setMutedLate(bool late) { mutedLate_ = late; }
     // Batches of the last frame that came from the layer (0: all were drawn).
     size_t layerBatches() const { return layerUsed_; }
 
@@ -116,6 +120,7 @@ private:
     SDL_Texture* source(const DrawBatch& b, const DrawList& list);
     SDL_Texture* page(int index);
     SDL_Texture* mutedPage(int index);
+    SDL_Texture* mutedOrPlain(int index);
     std::string mutedKey(int index) const;
     SDL_Texture* texture(int index, const DrawList& list);
     SDL_Texture* upload(SDL_Surface* s);  // frees s
@@ -144,6 +149,7 @@ private:
     std::vector<std::string> waitingTextures_;
     FrameBuilder builder_;
     DrawList list_, next_;
+    bool mutedLate_ = false;
     bool shown_ = false;  // the output shows list_ (drawChanged may skip a frame like it)
     std::vector<SDL_Vertex> verts_;
     std::vector<SDL_Vertex> split_;  // software renderer: triangles cut small
