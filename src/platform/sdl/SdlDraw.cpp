@@ -84,6 +84,10 @@ SDL_Surface* muteSurface(SDL_Surface* s, float saturation) {
 
 namespace {
 
+SDL_Surface* muteForOff(SDL_Surface* s) {
+    return muteSurface(s, Picture::kMutedSaturation);
+}
+
 // The card faces and digits of the material index; none when it cannot be read (the textures
 // then load as frames first need them).
 std::vector<std::string> openingTextures(const std::string& index) {
@@ -247,8 +251,9 @@ SDL_Texture* SdlDraw::mutedPage(int index) {
     if (!mutedTried_[size_t(index)]) {
         mutedTried_[size_t(index)] = true;
         const std::string key = mutedKey(index);
-        SDL_Surface* s = loader_.requested(key) ? loader_.take(key) : assets_.decodePage(index);
-        muted_[size_t(index)] = upload(muteSurface(s, Picture::kMutedSaturation));
+        SDL_Surface* s = loader_.requested(key) ? loader_.take(key)
+                                                : muteForOff(assets_.decodePage(index));
+        muted_[size_t(index)] = upload(s);
     }
     return muted_[size_t(index)];
 }
@@ -264,7 +269,7 @@ SDL_Texture* SdlDraw::mutedOrPlain(int index) {
     // Not decoded yet: the page as it is for the frame or two until it is (a button going off
     // fades meanwhile), rather than a frame that waits for a whole page to inflate.
     if (!loader_.requested(mutedKey(index)) && !assets_.pagePath(index).empty()) {
-        loader_.request(mutedKey(index), assets_.pagePath(index));
+        loader_.request(mutedKey(index), assets_.pagePath(index), muteForOff);
         waitingMuted_.push_back(index);
     }
     return page(index);
@@ -304,7 +309,7 @@ void SdlDraw::prepare(const DrawList& list) {
             std::find(waitingMuted_.begin(), waitingMuted_.end(), p) != waitingMuted_.end())
             continue;
         if (assets_.pagePath(p).empty()) continue;
-        loader_.request(mutedKey(p), assets_.pagePath(p));
+        loader_.request(mutedKey(p), assets_.pagePath(p), muteForOff);
         waitingMuted_.push_back(p);
     }
     for (const std::string& name : list.upcomingTextures) {

@@ -24,10 +24,10 @@ SurfaceLoader::~SurfaceLoader() {
         if (e.surface) SDL_FreeSurface(e.surface);
 }
 
-void SurfaceLoader::request(const std::string& key, const std::string& path) {
+void SurfaceLoader::request(const std::string& key, const std::string& path, Finish finish) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (stopping_ || !entries_.emplace(key, Entry{path}).second) return;
+        if (stopping_ || !entries_.emplace(key, Entry{path, finish}).second) return;
         queue_.push_back(key);
     }
     wake_.notify_one();
@@ -64,8 +64,10 @@ void SurfaceLoader::work() {
         Entry& queued = entries_[key];
         queued.state = State::decoding;
         const std::string path = queued.path;
+        const Finish finish = queued.finish;
         lock.unlock();
         SDL_Surface* s = IMG_Load(path.c_str());
+        if (s && finish) s = finish(s);
         lock.lock();
         Entry& e = entries_[key];
         e.surface = s;

@@ -16,6 +16,9 @@ namespace velandra {
 
 class SurfaceLoader {
 public:
+    // Work on a decoded picture done on the worker too; takes the surface, returns the result.
+    using Finish = SDL_Surface* (*)(SDL_Surface*);
+
     explicit SurfaceLoader(int workers);
     ~SurfaceLoader();  // stops the workers and frees what was decoded and never taken
     SurfaceLoader(const SurfaceLoader&) = delete;
@@ -23,7 +26,7 @@ public:
 
     // Queues a file under a key (one file may be wanted twice, for two uses) unless the key
     // is queued, being decoded or decoded and not taken yet.
-    void request(const std::string& key, const std::string& path);
+    void request(const std::string& key, const std::string& path, Finish finish = nullptr);
     void request(const std::string& path) { request(path, path); }
     bool requested(const std::string& key) const;
     bool ready(const std::string& key) const;
@@ -36,6 +39,7 @@ private:
     enum class State { queued, decoding, done };
     struct Entry {
         std::string path;
+        Finish finish = nullptr;
         State state = State::queued;
         SDL_Surface* surface = nullptr;
     };
