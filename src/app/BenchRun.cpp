@@ -58,6 +58,20 @@ void BenchRun::print(const std::string& renderer, int drawableW, int drawableH, 
         percentile(wallMs_, 0.99), percentile(cpuMs_, 0.5), percentile(cpuMs_, 0.99),
         percentile(drawnWallMs_, 0.5), percentile(drawnWallMs_, 0.99), percentile(drawnCpuMs_, 0.5),
         percentile(drawnCpuMs_, 0.99), double(ru.ru_maxrss) / 1024.0);
+    // The frames a player would see stutter: over one refresh at 60 Hz, by their number.
+    const double budget = 1000.0 / 60.0;
+    size_t over = 0;
+    std::string which;
+    for (size_t i = 0; i < wallMs_.size(); ++i) {
+        if (wallMs_[i] <= budget) continue;
+        if (over++ < 12) {
+            char one[48];
+            std::snprintf(one, sizeof one, " %zu:%.1f", i, wallMs_[i]);
+            which += one;
+        }
+    }
+    const double worst = wallMs_.empty() ? 0.0 : *std::max_element(wallMs_.begin(), wallMs_.end());
+    std::printf("frame_wall_ms max %.3f over_16.7 %zu%s\n", worst, over, which.c_str());
 }
 
 }  // namespace velandra

@@ -27,8 +27,8 @@ public:
     void frameDone(bool drawn);
 
     // The renderer and sizes, then frames (and how many were drawn), startup time, median
-    // and p99 of wall and CPU time per frame, the same for the drawn frames, and the peak
-    // resident memory.
+    // and p99 of wall and CPU time per frame, the same for the drawn frames, the peak
+    // resident memory, and the slowest frame with the frames over 16.7 ms (number:ms).
     void print(const std::string& renderer, int drawableW, int drawableH, int screenW,
                int screenH) const;
 

@@ -119,6 +119,7 @@ int DesktopSession::open(GameOptions& options, const DesktopOptions& desk, RunRe
     }
     if (recorder) recorder->attach(*game_, *input_);
     draw_.emplace(sdl_.renderer, assets_, &particles_);
+    draw_->setMutedLate(true);  // a window keeps its frame time; a button may mute a frame late
     setScreenCapture(&capture_);
 
     const BootDisplay& shown = game_->display();

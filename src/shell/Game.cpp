@@ -6,6 +6,7 @@
 #include "platform/core/Content.h"
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
+#include "platform/render/SpriteAtlas.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/GameService.h"
 #include "platform/services/JsonLinesAnalytics.h"
@@ -122,6 +123,9 @@ std::string Game::quitNotice() const {
 
 void Game::runFrame() {
     engine_.runFrame();
+    // Pictures with text are drawn in the game's language, which the options may change.
+    const char* lang = gmDat::langJp() ? "ja" : "";
+    if (SpriteAtlas::language() != lang) SpriteAtlas::setLanguage(lang);
 }
 
 canvasField* Game::field() const {

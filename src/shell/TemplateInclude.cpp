@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/core/Content.h"
+#include "platform/core/ContentNode.h"
+#include "platform/core/Object.h"
+#include "platform/core/Visuals.h"
 
 namespace velandra {
 
@@ -20,7 +23,8 @@ void registerTemplateInclude(Content& content) {
     content.registry().registerComponent(
         "template", [&content](Object& target, const ContentNode& node) {
             std::string path;
-            if (!node.onlyKeys({"type", "path"}) || !node.require("path", path)) return false;
+            if (!node.onlyKeys({"type", "path", "sprites", "shown"}) || !node.require("path", path))
+                return false;
             for (const std::string& p : building())
                 if (p == path)
                     return node["path"].fail("template \"" + path + "\" includes itself");
@@ -29,7 +33,29 @@ void registerTemplateInclude(Content& content) {
             const Object* proto = content.prefab(path, err);
             building().pop_back();
             if (!proto) return node["path"].fail(err.describe());
-            target.addChild(proto->clone());
+            Object* copy = target.addChild(proto->clone());
+            // "sprites": {"object": "sprite"} repaints pictures of this copy, so that a screen
+            // can show its own title in the shared header.
+            const ContentNode sprites = node["sprites"];
+            if (!sprites.requireObject(true)) return false;
+            for (const auto& [name, value] : sprites.json().items()) {
+                const ContentNode entry = sprites[name.c_str()];
+                Object* o = copy ? copy->findInTree(name, true) : nullptr;
+                Picture* pic = o ? o->get<Picture>() : nullptr;
+                if (!pic) return entry.fail("the template has no picture \"" + name + "\"");
+                if (!value.is_string()) return entry.fail("must name a sprite");
+                pic->sprite = value.get<std::string>();
+            }
+            // "shown": ["object", ...] makes objects of the copy active.
+            const ContentNode shown = node["shown"];
+            if (!shown.missing() && !shown.isArray()) return shown.fail("must list objects");
+            for (size_t i = 0; i < shown.size(); ++i) {
+                const Json& name = shown[i].json();
+                Object* o = copy && name.is_string() ? copy->findInTree(name.get<std::string>(), true)
+                                                     : nullptr;
+                if (!o) return shown[i].fail("the template has no such object");
+                o->setActive(true);
+            }
             return true;
         });
 }

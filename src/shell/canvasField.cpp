@@ -6,6 +6,7 @@
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Visuals.h"
 #include "platform/tween/EngineTweens.h"
 #include "platform/tween/ObjectTweens.h"
@@ -151,6 +152,7 @@ void canvasField::chgState(GSTATE n_st, std::function<void()> dark_cb) {
     next_state = n_st;
     now_fade_inout = true;
     setCover(true, 0);
+    expectNextScreen();
 
     TweenManager& m = tweens();
     Object* cover = fadeBg_.get();
@@ -174,6 +176,22 @@ void canvasField::chgState(GSTATE n_st, std::function<void()> dark_cb) {
     // The callbacks reach this component; they stop with its object.
     seq.bindTo(tweenTarget(object()->id()));
     sequence_ = seq;
+}
+
+void canvasField::expectNextScreen() {
+    World* w = world();
+    Engine* engine = w ? w->engine() : nullptr;
+    ContentError missing;
+    const SceneDesc* next = engine ? engine->content().scene(sceneOf(next_state), missing) : nullptr;
+    if (!next) return;
+    // While the cover darkens, the pictures of the next screen get ready to be drawn.
+    std::vector<std::string> sprites;
+    for (const auto& root : next->roots)
+        root->walk([&](Object& o) {
+            if (const Picture* p = o.get<Picture>())
+                if (!p->sprite.empty()) sprites.push_back(p->sprite);
+        });
+    w->expectSprites(std::move(sprites));
 }
 
 void canvasField::darkStep(const std::function<void()>& dark_cb) {
@@ -215,6 +233,7 @@ void canvasField::finishStep() {
     now_fade_inout = false;
     setCover(false, 0);
     sequence_ = {};
+    if (World* w = world()) w->expectSprites({});
 }
 
 // --- rewarded videos ----------------------------------------------------------------------------

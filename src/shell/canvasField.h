@@ -103,6 +103,7 @@ public:
 
 private:
     Object* loadScriptSet();
+    void expectNextScreen();
     void darkStep(const std::function<void()>& dark_cb);
     void saveStep();
     void musicStep();

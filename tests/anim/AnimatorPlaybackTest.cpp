@@ -105,6 +105,7 @@ const char* kTracks = R"({
     {"name": "move", "length": 1, "tracks": [
       {"property": "position", "keys": [[0, [0, 0]], [0.5, [10, 20]], [1, [10, 20]]]},
       {"property": "sprite", "keys": [[0, "a"], [0.5, "b"]]},
+      {"property": "muted", "keys": [[0, false], [0.5, true]]},
       {"target": "child", "property": "active", "keys": [[0, false], [0.75, true]]},
       {"target": "child", "property": "alpha", "interp": "step", "keys": [[0, 1], [0.5, 0.25]]},
       {"target": "child/label", "property": "colour", "keys": [[0, [1, 0, 0, 1]], [1, [0, 0, 1, 0]]]}]},
@@ -131,16 +132,17 @@ TEST(AnimatorTracks, StepAndLinearKeysOnTheObjectAndItsChildren) {
         float seconds;
         Vec3 position;
         const char* sprite;
+        bool muted;
         bool childActive;
         float childAlpha;
         Color labelColour;
     };
     const At points[] = {
-        {0, {0, 0, 3}, "a", false, 1, {1, 0, 0, 1}},
-        {0.25f, {5, 10, 3}, "a", false, 1, {0.75f, 0, 0.25f, 0.75f}},
-        {0.5f, {10, 20, 3}, "b", false, 0.25f, {0.5f, 0, 0.5f, 0.5f}},
-        {0.8f, {10, 20, 3}, "b", true, 0.25f, {0.2f, 0, 0.8f, 0.2f}},
-        {3, {10, 20, 3}, "b", true, 0.25f, {0, 0, 1, 0}},
+        {0, {0, 0, 3}, "a", false, false, 1, {1, 0, 0, 1}},
+        {0.25f, {5, 10, 3}, "a", false, false, 1, {0.75f, 0, 0.25f, 0.75f}},
+        {0.5f, {10, 20, 3}, "b", true, false, 0.25f, {0.5f, 0, 0.5f, 0.5f}},
+        {0.8f, {10, 20, 3}, "b", true, true, 0.25f, {0.2f, 0, 0.8f, 0.2f}},
+        {3, {10, 20, 3}, "b", true, true, 0.25f, {0, 0, 1, 0}},
     };
     for (const At& p : points) {
         TrackRig rig;
@@ -150,6 +152,7 @@ TEST(AnimatorTracks, StepAndLinearKeysOnTheObjectAndItsChildren) {
         EXPECT_NEAR(pos.y, p.position.y, 1e-4f) << p.seconds;
         EXPECT_EQ(pos.z, p.position.z) << "z is not keyed: " << p.seconds;
         EXPECT_EQ(rig.pic->sprite, p.sprite) << p.seconds;
+        EXPECT_EQ(rig.pic->muted, p.muted) << p.seconds;
         EXPECT_EQ(rig.child->activeSelf(), p.childActive) << p.seconds;
         EXPECT_FLOAT_EQ(OpacityGroup::combinedAlpha(*rig.child), p.childAlpha) << p.seconds;
         const Color c = rig.label->get<Text>()->color;
@@ -166,6 +169,7 @@ TEST(AnimatorTracks, LeavingAStatePutsBackWhatItAnimated) {
     rig.anim->advance(kFrame);
     EXPECT_EQ(rig.root->localPosition(), Vec3(1, 2, 3));
     EXPECT_EQ(rig.pic->sprite, "start");
+    EXPECT_FALSE(rig.pic->muted);
     EXPECT_TRUE(rig.child->activeSelf());
     EXPECT_FLOAT_EQ(rig.child->get<OpacityGroup>()->alpha(), 1);
     EXPECT_EQ(rig.label->get<Text>()->color, Color::white());

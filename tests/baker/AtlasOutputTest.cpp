@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "BakedFiles.h"
 #include "baker/ArtBake.h"
@@ -64,7 +65,19 @@ TEST_F(AtlasFixture, EveryTableNameIsInTheAtlasAtItsRecipeSize) {
     std::vector<const baker::PictureRecipe*> sprites;
     ASSERT_TRUE(baker::atlasPictures(art, sprites, error)) << error;
     const json& entries = index["sprites"];
-    EXPECT_EQ(entries.size(), 404u) << "the atlas holds sprites the table does not list";
+    // Beside the table's names only their language pictures: "<name>@<lang>".
+    const std::set<std::string> table(art.spriteNames.begin(), art.spriteNames.end());
+    size_t localised = 0;
+    for (const auto& [name, e] : entries.items()) {
+        const size_t at = name.find('@');
+        EXPECT_TRUE(table.count(name.substr(0, at))) << "not a sprite of the table: " << name;
+        localised += at != std::string::npos;
+    }
+    EXPECT_EQ(entries.size(), 404u + localised);
+    // Pictures whose text is English otherwise, on the screens of buying and opening packs.
+    for (const char* name : {"chapter_main", "chapter_cardget", "chapter_result", "btn_buy_pack1",
+                             "btn_buy_pack10", "btn_back", "btn_skip", "btn_cardget"})
+        EXPECT_TRUE(entries.contains(std::string(name) + "@ja")) << name;
     // A screen must not pull in the pages of what it does not show: a page holds one family's
     // sprites whose names start with the same word.
     std::map<int, std::string> groupOfPage;

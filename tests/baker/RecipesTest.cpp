@@ -49,6 +49,36 @@ TEST_F(RecipeDir, StylesThenInstanceValuesOverrideDefaults) {
     EXPECT_EQ(atlas[1]->params.at("pips"), "0");
 }
 
+TEST_F(RecipeDir, ALanguagePictureFollowsTheTableWithItsOwnValues) {
+    write("names.json", R"({"sprites": ["title", "dot"]})");
+    write("families/labels.json", R"({"template": "t.svg", "defaults": {"size": 30},
+        "items": [{"name": "title", "w": 200, "h": 44, "text": "RESULTS",
+                   "langs": {"ja": {"text": "購入結果"}}},
+                  {"name": "dot", "w": 4, "h": 4}]})");
+    ArtRecipes art;
+    std::string error;
+    ASSERT_TRUE(load(art, error)) << error;
+    std::vector<const PictureRecipe*> atlas;
+    ASSERT_TRUE(atlasPictures(art, atlas, error)) << error;
+    ASSERT_EQ(atlas.size(), 3u);
+    EXPECT_EQ(atlas[0]->params.at("text"), "RESULTS");
+    EXPECT_EQ(atlas[1]->name, "dot");
+    const PictureRecipe& ja = *atlas[2];
+    EXPECT_EQ(ja.name, "title@ja");
+    EXPECT_EQ(ja.lang, "ja");
+    EXPECT_EQ(ja.params.at("text"), "購入結果");
+    EXPECT_EQ(ja.params.at("size"), "30");
+    EXPECT_EQ(ja.w, 200);
+
+    for (const char* langs : {R"("langs": ["ja"])", R"("langs": {"JA": {}})", R"("langs": {"ja": 1})"}) {
+        SCOPED_TRACE(langs);
+        write("families/labels.json", std::string(R"({"template": "t.svg", "items": [
+            {"name": "title", "w": 4, "h": 4, )") + langs + R"(}, {"name": "dot", "w": 4, "h": 4}]})");
+        EXPECT_FALSE(load(art, error));
+        EXPECT_NE(error.find("\"title\""), std::string::npos) << error;
+    }
+}
+
 TEST_F(RecipeDir, BadTablesAreRefusedWithTheirReason) {
     const struct {
         const char* names;

@@ -150,6 +150,24 @@ TEST_F(GetScreens, ExchangeRefundLineGrowsWithItsDigits) {
     }
 }
 
+TEST_F(GetScreens, TheScreensWithoutATitleOfTheirOwnNameTheirPartOfThePurchaseInTheHeader) {
+    const struct {
+        GSTATE state;
+        const char* title;
+    } cases[] = {
+        {GSTATE::GET_EXCHANGE, "chapter_result"},
+        {GSTATE::GET_MOVPACK, "chapter_cardget"},
+    };
+    bootToMenu();
+    openPack(GCPACK::P83);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(canvasField::stateName(c.state));
+        enter(c.state);
+        EXPECT_EQ(sprite(layout("chapter_result")), c.title);
+        EXPECT_FALSE(layout("chapter_main"));
+    }
+}
+
 TEST_F(GetScreens, ExchangeAfterAPurchaseWithSurplusRunsTheCounterUpAndLeads) {
     bootToMenu();
     openPack(GCPACK::P83);
@@ -211,6 +229,8 @@ TEST_F(GetScreens, AFirstCardbuyUnlocksP83ThenLeadsToThePurchaseScreen) {
     EXPECT_EQ(state()["fields"]["newpack_no"], 0);
     EXPECT_EQ(sprite(layout("packtitle_name")), "packtitle_name_01_83_en");
     EXPECT_FALSE(layout("newpack_title_jp"));
+    EXPECT_EQ(sprite(layout("chapter_result")), "chapter_cardget")
+        << "the header names the purchase this screen stands in for, not a result";
     const Model* model = screen<ccGet5Newpack>()->pack_obj->get<Model>();
     EXPECT_EQ(model->material.texture, field()->packTex(0));
     EXPECT_FALSE(model->material.texture.empty());

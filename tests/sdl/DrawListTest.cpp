@@ -250,7 +250,8 @@ TEST(DrawCanvas, ClippingObjectsCutTheirSubtree) {
     caption->setSize({300, 40});
     caption->add<Text>()->text = "cut";
     picture(w, outer, "gone", 2, {10, 10})->setLocalPosition({0, 300, 0});
-    picture(w, root, "after", 3, {1000, 2000});
+    // Wider than the viewport, not as tall: an opaque picture over all of it would hide the rest.
+    picture(w, root, "after", 3, {1000, 600});
     const DrawList list = build(w);
     EXPECT_EQ(drawnTags(list), (std::vector<int>{1, 3}));
     for (const DrawVertex& v : list.vertices) {
@@ -303,6 +304,57 @@ TEST(DrawCanvas, SpritesFromTheAtlas) {
     EXPECT_FLOAT_EQ(maxX - minX, 16);  // the sprite's own size, not the object's
     EXPECT_FLOAT_EQ(minU, 0.5f);       // the right half of the 32-pixel page
     EXPECT_FLOAT_EQ(maxU, 1.0f);
+}
+
+TEST(DrawCover, AnOpaqueRectangleOverTheViewportHidesWhatCameBeforeAndNamesItsPages) {
+    const auto atlas =
+        SpriteAtlas::load(std::string(VELANDRA_TEST_DATA) + "/render/img/gameparts.json");
+    ASSERT_TRUE(atlas->loaded());
+    struct Case {
+        const char* what;
+        float alpha;
+        Vec2 size;
+        bool hides;
+    } cases[] = {
+        {"the dark cover", 1, {2000, 2000}, true},
+        {"a cover fading", 0.99f, {2000, 2000}, false},
+        {"a panel smaller than the screen", 1, {600, 2000}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        Object* root = canvas(w, "c", 0);
+        w.create("sprite", root)->add<Picture>()->sprite = "block";
+        Object* cover = picture(w, root, "cover", 3, c.size);
+        cover->get<Picture>()->color.a = c.alpha;
+        picture(w, root, "above", 5);
+        const DrawList list = build(w, atlas.get());
+        const std::vector<int> drawn = c.hides ? std::vector<int>{3, 5} : std::vector<int>{16, 3, 5};
+        const std::vector<int> hidden = c.hides ? std::vector<int>{0} : std::vector<int>{};
+        EXPECT_EQ(drawnTags(list), drawn);
+        EXPECT_EQ(list.upcomingPages, hidden);
+    }
+    // A muted sprite draws from the muted page, and is one the cover notes as such.
+    {
+        World w;
+        Object* root = canvas(w, "c", 0);
+        auto* pic = w.create("off", root)->add<Picture>();
+        pic->sprite = "block";
+        pic->muted = true;
+        DrawList list = build(w, atlas.get());
+        ASSERT_EQ(list.batches.size(), 1u);
+        EXPECT_EQ(list.batches[0].source, DrawSource::MutedPage);
+        picture(w, root, "cover", 3, {2000, 2000});
+        list = build(w, atlas.get());
+        EXPECT_EQ(list.upcomingMutedPages, std::vector<int>{0});
+        EXPECT_TRUE(list.upcomingPages.empty());
+    }
+    // A screen about to come names its sprites; their pages are wanted, nothing is drawn.
+    World w;
+    w.expectSprites({"block", "no_such_sprite", "block"});
+    const DrawList list = build(w, atlas.get());
+    EXPECT_TRUE(list.batches.empty());
+    EXPECT_EQ(list.upcomingPages, std::vector<int>{0});
 }
 
 // Area of a fan (a star-shaped polygon around vertex 0 or a convex one).

@@ -443,5 +443,59 @@ TEST_F(SdlDrawTest, AClippingObjectsWindowHoldsItsPicturesAndTexts) {
     }
 }
 
+TEST_F(SdlDrawTest, AMutedPictureKeepsItsBrightnessAndLosesMostOfItsColour) {
+    DrawList picture;
+    picture.viewport = {0, 0, 160, 120};
+    addPicture(picture, 0, 0, 64, 64);
+    DrawList muted = picture;
+    muted.batches[0].source = DrawSource::MutedPage;
+    Screen screen(dir_, 160, 120);
+    ASSERT_TRUE(screen.ok());
+    screen.draw().setMutedLate(true);
+    screen.submit(picture);
+    const SDL_Color first = screen.at(40, 10);
+    // Until its muted copy is decoded the page is drawn as it is: no frame waits for it.
+    screen.submit(muted);
+    EXPECT_EQ(screen.at(40, 10).r, first.r);
+    for (int i = 0; i < 200 && screen.at(40, 10).r == first.r; ++i) {
+        SDL_Delay(1);
+        screen.submit(muted);
+    }
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{40, 10}, std::pair{63, 63}}) {
+        screen.submit(picture);
+        const SDL_Color c = screen.at(x, y);
+        screen.submit(muted);
+        const SDL_Color m = screen.at(x, y);
+        const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        for (const auto& [full, off] : {std::pair{c.r, m.r}, std::pair{c.g, m.g}, std::pair{c.b, m.b}})
+            EXPECT_NEAR(off, grey + (full - grey) * Picture::kMutedSaturation, 1.5) << x << "," << y;
+    }
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u) << "the page itself stays as it is";
+
+    Screen exact(dir_, 160, 120);  // the default: the first frame is already muted
+    ASSERT_TRUE(exact.ok());
+    exact.submit(muted);
+    EXPECT_EQ(exact.at(40, 10).r, screen.at(40, 10).r);
+}
+
+TEST_F(SdlDrawTest, APageAFrameExpectsIsDecodedAheadAndUploadedBeforeAnythingDrawsIt) {
+    Screen screen(dir_, 160, 120);
+    ASSERT_TRUE(screen.ok());
+    World world;  // nothing to draw: only the sprite a coming screen will show
+    world.expectSprites({"all"});
+    for (int i = 0; i < 200 && screen.draw().uploadedPages() == 0; ++i) {
+        screen.drawChanged(world);
+        SDL_Delay(1);
+    }
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u) << "the page never came";
+    world.expectSprites({});
+    DrawList picture;
+    picture.viewport = {0, 0, 160, 120};
+    addPicture(picture, 20, 10, 120, 110);
+    screen.submit(picture);
+    EXPECT_EQ(screen.at(20, 10).r, texel(0, 0).r) << "the uploaded page is the one drawn from";
+    EXPECT_EQ(screen.draw().uploadedPages(), 1u);
+}
+
 }  // namespace
 }  // namespace velandra

@@ -134,6 +134,19 @@ TEST_F(ShellGame, ThePurchaseScreenGivesWayToANewPack) {
     }
 }
 
+TEST_F(ShellGame, WhileTheCoverDarkensTheNextScreensSpritesAreExpected) {
+    bootToMenu();
+    EXPECT_TRUE(engine().world().expectedSprites().empty());
+    field()->chgState(GSTATE::GET_PACKSELE);  // the new-pack screen, first
+    const std::vector<std::string>& expected = engine().world().expectedSprites();
+    for (const char* sprite : {"newpack_en", "newpack_jp", "chapter_cardget", "btn_ok"})
+        EXPECT_NE(std::find(expected.begin(), expected.end(), sprite), expected.end()) << sprite;
+    EXPECT_EQ(std::find(expected.begin(), expected.end(), "btn_cardget"), expected.end())
+        << "nothing of the screen being left";
+    finishChange();
+    EXPECT_TRUE(engine().world().expectedSprites().empty()) << "not once the cover is gone";
+}
+
 TEST_F(ShellGame, AStateWithoutASceneLeavesThePlayerWhereTheyAre) {
     addScene("ccAchieve");
     std::filesystem::remove(content_.path() / "scenes" / "ccOption.json");

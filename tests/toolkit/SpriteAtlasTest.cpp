@@ -62,6 +62,36 @@ TEST(SpriteAtlas, IndexGivesPagesPlacesAndNativeSizes) {
               (AtlasSprite{"list_card_1normal", 0, 90, 0, {88, 128}}));
 }
 
+TEST(SpriteAtlas, ALanguagePictureStandsInForItsNameInThatLanguageOnly) {
+    const std::string file = writeFile("atlas_lang.json", R"({"pages": ["p0.png"], "sprites": {
+        "title": {"page": 0, "x": 0, "y": 0, "w": 200, "h": 44},
+        "title@ja": {"page": 0, "x": 0, "y": 50, "w": 200, "h": 44},
+        "plain": {"page": 0, "x": 0, "y": 100, "w": 20, "h": 20},
+        "@ja": {"page": 0, "x": 0, "y": 150, "w": 20, "h": 20}}})");
+    auto atlas = SpriteAtlas::load(file);
+    ASSERT_TRUE(atlas->loaded());
+    EXPECT_EQ(atlas->size(), 2u) << "language pictures are not sprites of their own";
+    const std::string before = SpriteAtlas::language();
+    struct Case {
+        const char* lang;
+        const char* name;
+        int y;  // -1: not found
+    } cases[] = {
+        {"", "title", 0},      {"ja", "title", 50},     {"en", "title", 0},
+        {"ja", "plain", 100},  {"ja", "title@ja", -1},  {"ja", "", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lang) + " " + c.name);
+        SpriteAtlas::setLanguage(c.lang);
+        const AtlasSprite got = atlas->find(c.name);
+        EXPECT_EQ(got ? got.y : -1, c.y);
+        if (got) {
+            EXPECT_EQ(got.name, c.name) << "found under its plain name";
+        }
+    }
+    SpriteAtlas::setLanguage(before);
+}
+
 TEST(SpriteAtlas, AnAtlasNotBakedYetGivesStandInsAndSaysSoOnce) {
     LogCatcher log;
     const std::string path = freshPath("missing_atlas");

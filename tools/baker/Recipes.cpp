@@ -50,7 +50,7 @@ bool loadArtRecipes(const std::string& artDir, ArtRecipes& out, std::string& err
         if (e.path().extension() == ".json") families.push_back(e.path());
     std::sort(families.begin(), families.end());  // stable order whatever the file system says
 
-    const std::set<std::string> itemKeys = {"name", "w", "h", "style", "template"};
+    const std::set<std::string> itemKeys = {"name", "w", "h", "style", "template", "langs"};
     std::set<std::string> seen;
     out.pictures.clear();
     for (const fs::path& f : families) {
@@ -107,7 +107,33 @@ bool loadArtRecipes(const std::string& artDir, ArtRecipes& out, std::string& err
             mergeParams(item, r.params, itemKeys);
             r.params["w"] = std::to_string(r.w);
             r.params["h"] = std::to_string(r.h);
+            // "langs": {"ja": {"label": ...}}: the same picture with its text in that language.
+            std::vector<PictureRecipe> variants;
+            if (item.contains("langs")) {
+                const json& langs = item["langs"];
+                if (!langs.is_object() || output != Output::Atlas) {
+                    error = where + ": \"" + r.name + "\": \"langs\" must map languages to values, in an atlas family";
+                    return false;
+                }
+                for (auto it = langs.begin(); it != langs.end(); ++it) {
+                    const std::string& lang = it.key();
+                    if (lang.empty() || !it.value().is_object() ||
+                        lang.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+                        error = where + ": \"" + r.name + "\": language \"" + lang +
+                                "\" needs a lower-case code and an object of values";
+                        return false;
+                    }
+                    PictureRecipe v = r;
+                    v.name = r.name + "@" + lang;
+                    v.lang = lang;
+                    v.base = r.name;
+                    mergeParams(it.value(), v.params, itemKeys);
+                    variants.push_back(std::move(v));
+                }
+            }
             out.pictures.push_back(std::move(r));
+            for (PictureRecipe& v : variants)
+                out.pictures.push_back(std::move(v));
         }
     }
     return true;
@@ -116,8 +142,14 @@ bool loadArtRecipes(const std::string& artDir, ArtRecipes& out, std::string& err
 bool atlasPictures(const ArtRecipes& art, std::vector<const PictureRecipe*>& out,
                    std::string& error) {
     std::map<std::string, const PictureRecipe*> byName;
-    for (const PictureRecipe& r : art.pictures)
-        if (r.output == Output::Atlas) byName[r.name] = &r;
+    std::vector<const PictureRecipe*> variants;
+    for (const PictureRecipe& r : art.pictures) {
+        if (r.output != Output::Atlas) continue;
+        if (r.lang.empty())
+            byName[r.name] = &r;
+        else
+            variants.push_back(&r);
+    }
     std::set<std::string> listed;
     out.clear();
     for (const std::string& n : art.spriteNames) {
@@ -138,6 +170,8 @@ bool atlasPictures(const ArtRecipes& art, std::vector<const PictureRecipe*>& out
             return false;
         }
     }
+    // Their bases are listed (a variant comes with its recipe), so they follow the table.
+    out.insert(out.end(), variants.begin(), variants.end());
     return true;
 }
 

@@ -18,6 +18,10 @@ struct PictureRecipe {
     std::string templatePath;
     std::string family;  // the family file it came from, for messages
     Params params;       // family defaults < styles < the instance's own values
+    // A picture with text in one language: "<name>@<lang>" of the table's name <name>, drawn in
+    // place of it while the game runs in that language.
+    std::string lang;
+    std::string base;
 };
 
 struct ArtRecipes {
@@ -29,8 +33,8 @@ struct ArtRecipes {
 // message naming the file and the problem when anything is missing, duplicated or malformed.
 bool loadArtRecipes(const std::string& artDir, ArtRecipes& out, std::string& error);
 
-// Sprites of the atlas in table order; false when a listed name has no recipe or a recipe
-// names a sprite that the table does not list.
+// Sprites of the atlas in table order, then the language pictures of those sprites; false when a
+// listed name has no recipe or a recipe names a sprite that the table does not list.
 bool atlasPictures(const ArtRecipes& art, std::vector<const PictureRecipe*>& out,
                    std::string& error);
 

@@ -33,6 +33,7 @@ enum class AnimProperty : uint8_t {
     Colour,    // the Picture's colour
     Sprite,    // the Picture's sprite name (stepped)
     Active,    // the object's active flag (stepped)
+    Muted,     // the Picture's muted look (stepped)
 };
 
 enum class AnimInterp : uint8_t { Step, Linear };

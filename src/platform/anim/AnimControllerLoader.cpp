@@ -167,12 +167,14 @@ private:
         if (!validPath(b.target)) return n["target"].fail("bad target path " + inQuotes(b.target));
         if (!n.has("property")) return n.fail("missing \"property\"");
         if (!n.readEnum("property",
-                        {"position", "scale", "rotation", "alpha", "colour", "sprite", "active"},
+                        {"position", "scale", "rotation", "alpha", "colour", "sprite", "active",
+                         "muted"},
                         prop))
             return false;
         b.property = AnimProperty(prop);
         const bool stepped =
-            b.property == AnimProperty::Sprite || b.property == AnimProperty::Active;
+            b.property == AnimProperty::Sprite || b.property == AnimProperty::Active ||
+            b.property == AnimProperty::Muted;
         int interp = stepped ? 0 : 1;
         if (!n.readEnum("interp", {"step", "linear"}, interp) || !n.read("relative", t.relative))
             return false;
@@ -269,6 +271,7 @@ private:
                 return true;
             }
             case AnimProperty::Active:
+            case AnimProperty::Muted:
                 if (!j.is_boolean()) return v.fail("expected true or false");
                 k.v[0] = j.get<bool>() ? 1.0f : 0.0f;
                 mask = 0b1;

@@ -82,6 +82,11 @@ void readProperty(const Object& o, AnimProperty p, float v[4], std::string& spri
         case AnimProperty::Active:
             v[0] = o.activeSelf() ? 1.0f : 0.0f;
             break;
+        case AnimProperty::Muted: {
+            const auto* pic = o.get<Picture>();
+            v[0] = pic && pic->muted ? 1.0f : 0.0f;
+            break;
+        }
     }
 }
 
@@ -117,6 +122,9 @@ void writeProperty(Object& o, AnimProperty p, const float v[4], uint8_t mask,
             break;
         case AnimProperty::Active:
             if (o.activeSelf() != (v[0] > 0.5f)) o.setActive(v[0] > 0.5f);
+            break;
+        case AnimProperty::Muted:
+            if (auto* pic = o.get<Picture>()) pic->muted = v[0] > 0.5f;
             break;
     }
 }

@@ -23,6 +23,9 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;  // Radial360 only
     bool nativeSize = false;    // the object's size follows the sprite's size in the atlas
+    // Drawn at kMutedSaturation of its colours' saturation: the look of a control that is off.
+    bool muted = false;
+    static constexpr float kMutedSaturation = 0.45f;
 
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float f);  // clamped to 0-1

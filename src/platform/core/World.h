@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     // Counts the times a live object's world transform went stale (it or an ancestor moved),
     // so that caches of world positions know when to look again.
     uint64_t transformEpoch() const { return transformEpoch_; }
+
+    // Sprites a screen about to come will show: the renderer gets their pages ready ahead.
+    void expectSprites(std::vector<std::string> names) { expectedSprites_ = std::move(names); }
+    const std::vector<std::string>& expectedSprites() const { return expectedSprites_; }
 
     // --- creating ----------------------------------------------------------------------------
     // A new live object under parent (nullptr: a root of the current scene).
@@ -78,6 +83,7 @@ private:
                                  bool includeInactive) const;
 
     Engine* engine_;
+    std::vector<std::string> expectedSprites_;
     uint64_t transformEpoch_ = 0;
     Object::Children roots_;
     std::vector<std::unique_ptr<Object>> unloaded_;           // roots of unloaded scenes

@@ -13,6 +13,9 @@ void DrawList::clear() {
     textures.clear();
     texts.clear();
     cut.reset();
+    upcomingPages.clear();
+    upcomingMutedPages.clear();
+    upcomingTextures.clear();
     background = Color::black();
 }
 
@@ -25,6 +28,27 @@ PixelRect intersect(const PixelRect& a, const PixelRect& b) {
 
 PixelRect DrawList::cutArea() const {
     return cut ? intersect(viewport, *cut) : viewport;
+}
+
+void DrawList::hideAll() {
+    auto note = [](std::vector<int>& pages, int p) {
+        if (std::find(pages.begin(), pages.end(), p) == pages.end()) pages.push_back(p);
+    };
+    for (const DrawBatch& b : batches) {
+        if (b.source == DrawSource::MutedPage) note(upcomingMutedPages, b.texture);
+        if (b.source == DrawSource::AtlasPage &&
+            std::find(upcomingPages.begin(), upcomingPages.end(), b.texture) == upcomingPages.end())
+            upcomingPages.push_back(b.texture);
+        if (b.source == DrawSource::Texture && b.texture >= 0 && b.texture < int(textures.size()) &&
+            std::find(upcomingTextures.begin(), upcomingTextures.end(), textures[size_t(b.texture)]) ==
+                upcomingTextures.end())
+            upcomingTextures.push_back(textures[size_t(b.texture)]);
+    }
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+    textures.clear();
+    texts.clear();
 }
 
 int DrawList::openBatch(DrawSource source, int texture) {
@@ -125,6 +149,13 @@ void DrawList::addTriangles(DrawSource source, int texture, const DrawVertex* v,
     const PixelRect area = cutArea();
     if (!(area.w > 0 && area.h > 0)) return;
     const float x0 = area.x, y0 = area.y, x1 = x0 + area.w, y1 = y0 + area.h;
+    // An opaque colour over the whole viewport hides all drawn before it; inside a clip window
+    // it covers only the window.
+    DrawRect cover;
+    if (!cut && source == DrawSource::Color && vertexCount == 4 && indexCount == 6 &&
+        std::equal(index, index + 6, kFan4) && rectOf(v, cover) && cover.color.a >= 1 &&
+        cover.left <= x0 && cover.top <= y0 && cover.right >= x1 && cover.bottom >= y1)
+        hideAll();
     bool inside = true;
     for (int i = 0; i < vertexCount && inside; ++i)
         inside = v[i].pos.x >= x0 && v[i].pos.x <= x1 && v[i].pos.y >= y0 && v[i].pos.y <= y1;

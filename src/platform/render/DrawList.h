@@ -29,7 +29,8 @@ struct DrawVertex {
 };
 
 // What a batch samples: nothing (flat colour), an atlas page, a named texture, or a text run.
-enum class DrawSource : uint8_t { Color, AtlasPage, Texture, Text };
+// MutedPage is an atlas page drawn at the muted saturation (Picture::muted).
+enum class DrawSource : uint8_t { Color, AtlasPage, Texture, Text, MutedPage };
 
 struct DrawBatch {
     DrawSource source = DrawSource::Color;
@@ -77,6 +78,12 @@ struct DrawList {
     std::vector<DrawBatch> batches;
     std::vector<std::string> textures;  // names of the textures batches refer to
     std::vector<TextRun> texts;
+    // Pages and textures frames will want soon, so that a backend can get them ready while
+    // nothing shows them: what an opaque rectangle over the whole viewport hid (the screen
+    // change's dark cover), and the pictures of a screen about to come.
+    std::vector<int> upcomingPages;
+    std::vector<int> upcomingMutedPages;
+    std::vector<std::string> upcomingTextures;
 
     void clear();
     // The rectangle triangles are cut to now: the viewport, narrowed by cut.
@@ -99,6 +106,8 @@ struct DrawList {
 
 private:
     int openBatch(DrawSource source, int texture);  // returns the first new vertex's index
+    // Drops everything drawn so far, noting its pages and textures as hidden.
+    void hideAll();
     void addRect(DrawSource source, int texture, const DrawRect& r);  // cut to the viewport
 };
 

@@ -77,6 +77,12 @@ void FrameBuilder::build(const World& world, PixelRect viewport, DrawList& out) 
     light_ = nullptr;
     for (const auto& root : world.roots())
         collect(*root, 1.0f);
+    for (const std::string& name : world.expectedSprites()) {
+        const AtlasSprite* s = atlas_ ? atlas_->drawable(name) : nullptr;
+        if (s && std::find(out.upcomingPages.begin(), out.upcomingPages.end(), s->page) ==
+                     out.upcomingPages.end())
+            out.upcomingPages.push_back(s->page);
+    }
 
     std::vector<const Camera*> cameras;
     for (const auto& root : world.roots())
@@ -164,7 +170,13 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
     }
 
     if (const auto* pic = o.get<Picture>()) {
-        const Color col = withAlpha(pic->color, alpha);
+        Color col = withAlpha(pic->color, alpha);
+        if (pic->muted && pic->sprite.empty()) {  // a sprite is muted by its page
+            const float grey = 0.299f * col.r + 0.587f * col.g + 0.114f * col.b;
+            const float k = Picture::kMutedSaturation;
+            col = {grey + (col.r - grey) * k, grey + (col.g - grey) * k, grey + (col.b - grey) * k,
+                   col.a};
+        }
         UvRect uv;
         int page = -1;
         Vec2 size = o.size(), native;
@@ -180,8 +192,10 @@ void FrameBuilder::drawCanvasObject(const Object& o, const Mat4& rootInverse, fl
                 DrawVertex v[8];
                 for (int i = 0; i < shape.count; ++i)
                     v[i] = {px(Vec3(shape.v[i].pos)), shape.v[i].uv, col};
-                out_->addFan(plain ? DrawSource::Color : DrawSource::AtlasPage, page, v,
-                             shape.count);
+                const DrawSource source = plain        ? DrawSource::Color
+                                          : pic->muted ? DrawSource::MutedPage
+                                                       : DrawSource::AtlasPage;
+                out_->addFan(source, page, v, shape.count);
             }
         }
     }

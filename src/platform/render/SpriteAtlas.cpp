@@ -115,9 +115,14 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::load(const std::string& file) {
             }
             continue;
         }
-        AtlasSprite s{name, entry["page"].get<int>(), entry["x"].get<int>(), entry["y"].get<int>(),
-                      Vec2(entry["w"].get<float>(), entry["h"].get<float>())};
-        atlas->sprites_.emplace(name, std::move(s));
+        const size_t at = name.find('@');
+        const std::string plain = name.substr(0, at);
+        AtlasSprite s{plain, entry["page"].get<int>(), entry["x"].get<int>(),
+                      entry["y"].get<int>(), Vec2(entry["w"].get<float>(), entry["h"].get<float>())};
+        if (at == std::string::npos)
+            atlas->sprites_.emplace(name, std::move(s));
+        else if (!plain.empty() && at + 1 < name.size())
+            atlas->localised_[name.substr(at + 1)].emplace(plain, std::move(s));
     }
     if (skipped > 0)
         warnBakedOnce(file, "sprite atlas " + firstProblem + " (" + std::to_string(skipped) +
@@ -138,17 +143,40 @@ std::shared_ptr<const SpriteAtlas> SpriteAtlas::resource(std::string_view resPat
     return shared(bakedPath(std::string(resPath) + ".json"));
 }
 
+namespace {
+std::string& currentLanguage() {
+    static std::string lang;
+    return lang;
+}
+}  // namespace
+
+void SpriteAtlas::setLanguage(std::string_view lang) {
+    currentLanguage() = std::string(lang);
+}
+
+const std::string& SpriteAtlas::language() {
+    return currentLanguage();
+}
+
+const AtlasSprite* SpriteAtlas::lookup(std::string_view name) const {
+    if (!localised_.empty())
+        if (auto l = localised_.find(currentLanguage()); l != localised_.end())
+            if (auto it = l->second.find(name); it != l->second.end()) return &it->second;
+    auto it = sprites_.find(name);
+    return it == sprites_.end() ? nullptr : &it->second;
+}
+
 AtlasSprite SpriteAtlas::find(std::string_view name) const {
     if (name.empty()) return {};
     if (!loaded_) return AtlasSprite{std::string(name), -1, 0, 0, kStandInSize};
-    auto it = sprites_.find(name);
-    return it == sprites_.end() ? AtlasSprite{} : it->second;
+    const AtlasSprite* s = lookup(name);
+    return s ? *s : AtlasSprite{};
 }
 
 const AtlasSprite* SpriteAtlas::drawable(std::string_view name) const {
-    auto it = sprites_.find(name);
-    if (it == sprites_.end()) return nullptr;
-    const AtlasSprite& s = it->second;
+    const AtlasSprite* found = lookup(name);
+    if (!found) return nullptr;
+    const AtlasSprite& s = *found;
     const bool pixels = pages_[size_t(s.page)].width > 0 && s.size.x > 0 && s.size.y > 0;
     return pixels ? &s : nullptr;
 }

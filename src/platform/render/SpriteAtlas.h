@@ -5,6 +5,8 @@
 // img/gameparts.json in the baked folder:
 //   { "pages": ["gameparts_0.png", ...],
 //     "sprites": { "<name>": { "page": 0, "x": 0, "y": 0, "w": 88, "h": 128 }, ... } }
+// A sprite with text may come again as "<name>@<lang>" ("chapter_result@ja"): while the game
+// runs in that language, the name draws that picture instead.
 #pragma once
 
 #include <map>
@@ -60,14 +62,27 @@ public:
     // read, with an area. nullptr otherwise - a missing sprite, or any name while the atlas is
     // not loaded (stand-ins have no pixels).
     const AtlasSprite* drawable(std::string_view name) const;
-    // Every sprite of the index, ascending by name.
+    // Every sprite of the index, ascending by name; language pictures are not among them.
     const std::map<std::string, AtlasSprite, std::less<>>& sprites() const { return sprites_; }
+    // Language pictures of the index: language -> name -> the picture, under the plain name.
+    using Localised = std::map<std::string, std::map<std::string, AtlasSprite, std::less<>>,
+                               std::less<>>;
+    const Localised& localised() const { return localised_; }
+
+    // The language whose pictures every atlas draws ("ja"); "" or one without pictures draws
+    // the plain ones. One for the process, as the game has one language at a time.
+    static void setLanguage(std::string_view lang);
+    static const std::string& language();
 
 private:
+    const AtlasSprite* lookup(std::string_view name) const;
+
+
     std::string file_;
     bool loaded_ = false;
     std::vector<AtlasPage> pages_;
     std::map<std::string, AtlasSprite, std::less<>> sprites_;
+    Localised localised_;
 };
 
 }  // namespace velandra

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
-#include "platform/sdl/FontLocator.h"
+#include "platform/core/Visuals.h"
 
 namespace velandra {
 
@@ -58,39 +58,32 @@ SDL_Color sdlColor(const Color& c) {
     return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
 }
 
+SDL_Surface* muteForOff(SDL_Surface* s) {
+    return muteSurface(s, Picture::kMutedSaturation);
+}
+
 }  // namespace
 
-bool DrawAssets::load(const std::string& bakedDir, std::string* error) {
-    textureDir = bakedDir + "/textures";
-    const std::string index = bakedDir + "/img/gameparts.json";
-    atlas = SpriteAtlas::shared(index);
-    std::string problem = atlas->loaded() ? "" : index + ": no sprite atlas to draw from";
-    const auto& pages = atlas->pages();
-    for (size_t i = 0; i < pages.size() && problem.empty(); ++i)
-        if (pages[i].width <= 0)
-            problem = index + ": page " + std::to_string(i) + " is not a readable PNG";
-    fontPath = locateJapaneseFont();
-    if (error && !problem.empty()) *error = problem;
-    return problem.empty();
-}
-
-SDL_Surface* DrawAssets::decodePage(int index) const {
-    const auto& pages = atlas->pages();
-    if (index < 0 || size_t(index) >= pages.size() || pages[size_t(index)].width <= 0)
-        return nullptr;
-    return IMG_Load(pages[size_t(index)].path.c_str());
-}
-
 SdlDraw::SdlDraw(SDL_Renderer* renderer, DrawAssets& assets, const ParticleSystem* particles)
-    : renderer_(renderer), assets_(assets), builder_(assets.atlas.get(), particles) {
+    : renderer_(renderer),
+      assets_(assets),
+      loader_(kDecodeWorkers),
+      builder_(assets.atlas.get(), particles) {
     if (!TTF_WasInit()) TTF_Init();
     pages_.assign(assets.atlas->pages().size(), nullptr);
     pageTried_.assign(pages_.size(), false);
     pageUsed_.assign(pages_.size(), 0);
+    muted_.assign(pages_.size(), nullptr);
+    mutedTried_.assign(pages_.size(), false);
+    mutedUsed_.assign(pages_.size(), 0);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
                 std::string_view(info.name) == "software";
     layerOn_ = !software_ && SDL_RenderTargetSupported(renderer);
+    for (const std::string& name : assets.warmTextures) {
+        loader_.request(assets.texturePath(name));
+        waitingTextures_.push_back(name);
+    }
 }
 
 SdlDraw::~SdlDraw() {
@@ -104,9 +97,11 @@ void SdlDraw::releaseTextures() {
     layer_ = nullptr;
     layerW_ = layerH_ = 0;
     layerBatches_ = 0;
-    for (SDL_Texture*& t : pages_)
-        if (t) SDL_DestroyTexture(std::exchange(t, nullptr));
+    for (std::vector<SDL_Texture*>* set : {&pages_, &muted_})
+        for (SDL_Texture*& t : *set)
+            if (t) SDL_DestroyTexture(std::exchange(t, nullptr));
     pageTried_.assign(pages_.size(), false);
+    mutedTried_.assign(pages_.size(), false);
     for (auto& [name, t] : textures_)
         if (t) SDL_DestroyTexture(t);
     textures_.clear();
@@ -117,12 +112,14 @@ void SdlDraw::releaseTextures() {
 
 void SdlDraw::draw(const World& world, PixelRect viewport) {
     builder_.build(world, viewport, list_);
+    prepare(list_);
     submit(list_);
     shown_ = true;
 }
 
 bool SdlDraw::drawChanged(const World& world, PixelRect viewport) {
     builder_.build(world, viewport, next_);
+    prepare(next_);
     if (shown_ && next_.drawsSame(list_)) return false;
     std::swap(list_, next_);
     submit(list_);
@@ -140,48 +137,154 @@ void SdlDraw::deviceLost() {
     releaseTextures();
 }
 
+SDL_Texture* SdlDraw::upload(SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 SDL_Texture* SdlDraw::page(int index) {
     if (index < 0 || index >= int(pages_.size())) return nullptr;
     if (!pageTried_[size_t(index)]) {
         pageTried_[size_t(index)] = true;
-        const std::string& path = assets_.atlas->pages()[size_t(index)].path;
-        // Decoded when a frame first needs it, and its pixels go once the texture has them.
-        if (SDL_Surface* s = assets_.decodePage(index)) {
-            pages_[size_t(index)] = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-        }
-        if (pages_[size_t(index)])
-            SDL_SetTextureBlendMode(pages_[size_t(index)], SDL_BLENDMODE_BLEND);
-        else
-            logWarning(path + ": atlas page cannot be loaded: " + IMG_GetError());
+        const std::string path = assets_.pagePath(index);
+        // Decoded when a frame first needs it unless the loader has it (or is at it), and its
+        // pixels go once the texture has them.
+        pages_[size_t(index)] = upload(loader_.requested(path) ? loader_.take(path)
+                                                                : assets_.decodePage(index));
+        if (!pages_[size_t(index)])
+            logWarning(assets_.atlas->pages()[size_t(index)].path +
+                       ": atlas page cannot be loaded: " + IMG_GetError());
     }
     return pages_[size_t(index)];
 }
 
+std::string SdlDraw::mutedKey(int index) const {
+    return assets_.pagePath(index) + "#muted";
+}
+
+SDL_Texture* SdlDraw::mutedPage(int index) {
+    if (index < 0 || index >= int(muted_.size())) return nullptr;
+    if (!mutedTried_[size_t(index)]) {
+        mutedTried_[size_t(index)] = true;
+        const std::string key = mutedKey(index);
+        SDL_Surface* s = loader_.requested(key) ? loader_.take(key)
+                                                : muteForOff(assets_.decodePage(index));
+        muted_[size_t(index)] = upload(s);
+    }
+    return muted_[size_t(index)];
+}
+
+SDL_Texture* SdlDraw::mutedOrPlain(int index) {
+    if (index < 0 || index >= int(muted_.size())) return nullptr;
+    if (mutedTried_[size_t(index)]) return muted_[size_t(index)];
+    if (!mutedLate_) return mutedPage(index);
+    if (loader_.ready(mutedKey(index))) {
+        targetsLost();  // the layer may hold the plain page drawn in its place
+        return mutedPage(index);
+    }
+    // Not decoded yet: the page as it is for the frame or two until it is (a button going off
+    // fades meanwhile), rather than a frame that waits for a whole page to inflate.
+    if (!loader_.requested(mutedKey(index)) && !assets_.pagePath(index).empty()) {
+        loader_.request(mutedKey(index), assets_.pagePath(index), muteForOff);
+        waitingMuted_.push_back(index);
+    }
+    return page(index);
+}
+
+SDL_Texture* SdlDraw::loadTexture(const std::string& name) {
+    auto it = textures_.find(name);
+    if (it != textures_.end()) return it->second;
+    const std::string path = assets_.texturePath(name);
+    SDL_Texture* t =
+        upload(loader_.requested(path) ? loader_.take(path) : IMG_Load(path.c_str()));
+    if (!t) logWarning(path + ": texture cannot be loaded: " + IMG_GetError());
+    return textures_.emplace(name, t).first->second;
+}
+
 SDL_Texture* SdlDraw::texture(int index, const DrawList& list) {
     if (index < 0 || index >= int(list.textures.size())) return nullptr;
-    const std::string& name = list.textures[size_t(index)];
-    auto it = textures_.find(name);
-    if (it == textures_.end()) {
-        // The card material index names its files relative to the baked folder
-        // ("textures/x.png"); a bare name is a file of the texture folder.
-        const bool file = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
-        const std::string path =
-            file ? assets_.textureDir + "/../" + name : assets_.textureDir + "/" + name + ".png";
-        SDL_Texture* t = IMG_LoadTexture(renderer_, path.c_str());
-        if (t)
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        else
-            logWarning(path + ": texture cannot be loaded: " + IMG_GetError());
-        it = textures_.emplace(name, t).first;
+    return loadTexture(list.textures[size_t(index)]);
+}
+
+void SdlDraw::prepare(const DrawList& list) {
+    for (int p : list.upcomingPages) {
+        if (p < 0 || p >= int(pages_.size())) continue;
+        pageUsed_[size_t(p)] = frame_;  // wanted again soon: not given back meanwhile
+        if (pageTried_[size_t(p)] ||
+            std::find(waitingPages_.begin(), waitingPages_.end(), p) != waitingPages_.end())
+            continue;
+        const std::string path = assets_.pagePath(p);
+        if (path.empty()) continue;
+        loader_.request(path);
+        waitingPages_.push_back(p);
     }
-    return it->second;
+    for (int p : list.upcomingMutedPages) {
+        if (p < 0 || p >= int(muted_.size())) continue;
+        mutedUsed_[size_t(p)] = frame_;
+        if (mutedTried_[size_t(p)] ||
+            std::find(waitingMuted_.begin(), waitingMuted_.end(), p) != waitingMuted_.end())
+            continue;
+        if (assets_.pagePath(p).empty()) continue;
+        loader_.request(mutedKey(p), assets_.pagePath(p), muteForOff);
+        waitingMuted_.push_back(p);
+    }
+    for (const std::string& name : list.upcomingTextures) {
+        if (textures_.count(name) ||
+            std::find(waitingTextures_.begin(), waitingTextures_.end(), name) !=
+                waitingTextures_.end())
+            continue;
+        loader_.request(assets_.texturePath(name));
+        waitingTextures_.push_back(name);
+    }
+    uploadDecoded();
+}
+
+void SdlDraw::uploadDecoded() {
+    // One upload of a large page costs a few milliseconds; more wait for the next frame.
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 budget = SDL_GetPerformanceFrequency() * kUploadBudgetMs / 1000;
+    auto spent = [&] { return SDL_GetPerformanceCounter() - start >= budget; };
+    for (auto it = waitingPages_.begin(); it != waitingPages_.end() && !spent();) {
+        if (pageTried_[size_t(*it)]) {  // a frame needed it first and took it
+            it = waitingPages_.erase(it);
+            continue;
+        }
+        if (!loader_.ready(assets_.pagePath(*it))) {
+            ++it;
+            continue;
+        }
+        page(*it);
+        it = waitingPages_.erase(it);
+    }
+    for (auto it = waitingMuted_.begin(); it != waitingMuted_.end() && !spent();) {
+        if (!mutedTried_[size_t(*it)] && !loader_.ready(mutedKey(*it))) {
+            ++it;
+            continue;
+        }
+        // Frames drew the plain page in its place; the next one, and the layer, draw again.
+        if (!mutedTried_[size_t(*it)]) targetsLost();
+        mutedPage(*it);
+        it = waitingMuted_.erase(it);
+    }
+    for (auto it = waitingTextures_.begin(); it != waitingTextures_.end() && !spent();) {
+        if (!textures_.count(*it) && !loader_.ready(assets_.texturePath(*it))) {
+            ++it;
+            continue;
+        }
+        loadTexture(*it);
+        it = waitingTextures_.erase(it);
+    }
 }
 
 SDL_Texture* SdlDraw::source(const DrawBatch& b, const DrawList& list) {
     switch (b.source) {
         case DrawSource::AtlasPage:
             return page(b.texture);
+        case DrawSource::MutedPage:
+            return mutedOrPlain(b.texture);
         case DrawSource::Texture:
             return texture(b.texture, list);
         default:
@@ -276,9 +379,10 @@ void SdlDraw::submit(const DrawList& list) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (layerOn_) previous_ = list;
     for (const DrawBatch& b : list.batches)  // the layer's batches count: it may be redrawn
-        if (b.source == DrawSource::AtlasPage && b.texture >= 0 &&
-            size_t(b.texture) < pageUsed_.size())
-            pageUsed_[size_t(b.texture)] = frame_;
+        if ((b.source == DrawSource::AtlasPage || b.source == DrawSource::MutedPage) &&
+            b.texture >= 0 && size_t(b.texture) < pageUsed_.size())
+            (b.source == DrawSource::AtlasPage ? pageUsed_ : mutedUsed_)[size_t(b.texture)] =
+                frame_;
     evictUnused();
 }
 
@@ -480,6 +584,11 @@ void SdlDraw::evictUnused() {
             SDL_DestroyTexture(pages_[i]);
             pages_[i] = nullptr;
             pageTried_[i] = false;
+        }
+        if (muted_[i] && frame_ - mutedUsed_[i] > kPageKeepFrames) {
+            SDL_DestroyTexture(muted_[i]);
+            muted_[i] = nullptr;
+            mutedTried_[i] = false;
         }
     }
     for (auto it = texts_.begin(); it != texts_.end();) {

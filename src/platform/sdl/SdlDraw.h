@@ -17,6 +17,7 @@
 #include "platform/render/DrawList.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/SpriteAtlas.h"
+#include "platform/sdl/SurfaceLoader.h"
 
 namespace velandra {
 
@@ -38,7 +39,17 @@ struct DrawAssets {
     // The decoded image of a page (the caller owns it and frees it once it is uploaded);
     // nullptr when it cannot be read.
     SDL_Surface* decodePage(int index) const;
+    // The file of a page ("" for none), and of a texture as draw lists name it.
+    std::string pagePath(int index) const;
+    std::string texturePath(const std::string& name) const;
+
+    // Textures every pack opening draws within its first seconds - the card faces of the five
+    // rarities and the card digits - as draw lists name them. They are decoded ahead.
+    std::vector<std::string> warmTextures;
 };
+
+// The picture with its colours' saturation scaled (0 grey, 1 as it is), as RGBA32; takes s.
+SDL_Surface* muteSurface(SDL_Surface* s, float saturation);
 
 class SdlDraw {
 public:
@@ -71,12 +82,19 @@ public:
     // coming back to a screen decodes its pages again.
     static constexpr uint64_t kPageKeepFrames = 600;
     size_t uploadedPages() const;
+    // Threads that decode pictures ahead, and the time a frame may spend uploading them.
+    static constexpr int kDecodeWorkers = 2;
+    static constexpr int kUploadBudgetMs = 3;
 
     // The layer: the leading batches that a frame shares with the one before are drawn once
     // into a texture of the output's size, and later frames start with one opaque copy of it
     // instead of blending them again. On by default except on the software renderer, where a
     // frame is drawn once per screenshot.
     void setLayerCache(bool on);
+    // A muted picture whose page has no muted copy yet is drawn plain until the copy is
+    // decoded (true), or the frame waits for the copy (false, the default: every frame exact,
+    // as screenshots and tests want).
+    void setMutedLate(bool late) { mutedLate_ = late; }
     // Batches of the last frame that came from the layer (0: all were drawn).
     size_t layerBatches() const { return layerUsed_; }
 
@@ -101,7 +119,17 @@ private:
     bool drawLayer(const DrawList& list);
     SDL_Texture* source(const DrawBatch& b, const DrawList& list);
     SDL_Texture* page(int index);
+    SDL_Texture* mutedPage(int index);
+    SDL_Texture* mutedOrPlain(int index);
+    std::string mutedKey(int index) const;
     SDL_Texture* texture(int index, const DrawList& list);
+    SDL_Texture* upload(SDL_Surface* s);  // frees s
+    // Asks the loader for what the list hid and the textures to warm, and uploads what is
+    // decoded within a small time budget, so that the frames after a dark cover find their
+    // pages ready.
+    void prepare(const DrawList& list);
+    void uploadDecoded();
+    SDL_Texture* loadTexture(const std::string& name);
     TTF_Font* font(int pixelSize);
     const TextTexture* text(const TextRun& run);
     void drawText(const TextRun& run, const PixelRect& viewport);
@@ -117,15 +145,20 @@ private:
 
     SDL_Renderer* renderer_;
     DrawAssets& assets_;
+    SurfaceLoader loader_;
+    // Asked of the loader and not uploaded yet: pages by number, textures by name.
+    std::vector<int> waitingPages_, waitingMuted_;
+    std::vector<std::string> waitingTextures_;
     FrameBuilder builder_;
     DrawList list_, next_;
+    bool mutedLate_ = false;
     bool shown_ = false;  // the output shows list_ (drawChanged may skip a frame like it)
     std::vector<SDL_Vertex> verts_;
     std::vector<SDL_Vertex> split_;  // software renderer: triangles cut small
     bool software_ = false;
-    std::vector<SDL_Texture*> pages_;
-    std::vector<bool> pageTried_;
-    std::vector<uint64_t> pageUsed_;  // the last frame that drew from each page
+    std::vector<SDL_Texture*> pages_, muted_;
+    std::vector<bool> pageTried_, mutedTried_;
+    std::vector<uint64_t> pageUsed_, mutedUsed_;  // the last frame that drew from each page
     std::map<std::string, SDL_Texture*, std::less<>> textures_;  // nullptr: missing, not retried
     std::map<int, TTF_Font*> fonts_;
     std::map<TextKey, TextTexture> texts_;
