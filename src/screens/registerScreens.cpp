@@ -11,6 +11,7 @@
 #include "screens/get/packSele.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
+#include "screens/stone/ccManagerStone.h"
 
 namespace velandra {
 
@@ -24,6 +25,7 @@ void registerScreens(ContentRegistry& registry) {
     registry.registerBehaviour<ccGet6Reward>("ccGet6Reward");
     registry.registerBehaviour<ccManagerMain>("ccManagerMain");
     registry.registerBehaviour<ccMinigMenu>("ccMinigMenu");
+    registry.registerBehaviour<ccManagerStone>("ccManagerStone");
 }
 
 }  // namespace velandra

@@ -32,7 +32,7 @@ bool AdStandIn::show(Object& host, const CRect* frame) {
     if (phase_ != Phase::ready) return false;
     phase_ = Phase::playing;
     elapsed_ = 0;
-    overlay_.open(host, frame, int(VIDEO_SECONDS));
+    overlay_.open(host, frame, int(std::ceil(videoSeconds_)));
     report(events_.opened);
     return true;
 }
@@ -70,13 +70,13 @@ void AdStandIn::tick(Object& host) {
             return;
         case Phase::playing:
             elapsed_ += dt;
-            if (elapsed_ >= VIDEO_SECONDS) {
+            if (elapsed_ >= videoSeconds_) {
                 finish(true);
             } else if (overlay_.closeTouched()) {
                 finish(false);
             } else {
-                overlay_.setProgress(float(elapsed_ / VIDEO_SECONDS),
-                                     int(std::ceil(VIDEO_SECONDS - elapsed_)));
+                overlay_.setProgress(float(elapsed_ / videoSeconds_),
+                                     int(std::ceil(videoSeconds_ - elapsed_)));
             }
             return;
         case Phase::idle:

@@ -23,6 +23,8 @@ class AdStandIn {
 public:
     static constexpr float LOAD_SECONDS = 1.5f;
     static constexpr float VIDEO_SECONDS = 15.0f;
+    // A native video is a short clip.
+    static constexpr float NATIVE_VIDEO_SECONDS = 10.0f;
 
     // The kit's reports, in the order they come: loaded or failed for a load; opened, then
     // completed when the countdown ends, then closed when the video leaves the screen (by the
@@ -38,6 +40,7 @@ public:
     void setEvents(Events ev) { events_ = std::move(ev); }
     // A native video may be played again once loaded; a rewarded video is used up by playing.
     void setReplayable(bool on) { replayable_ = on; }
+    void setVideoSeconds(float s) { videoSeconds_ = s; }
 
     // Starts a load; a video loaded before is dropped.
     void load();
@@ -61,6 +64,7 @@ private:
     Phase phase_ = Phase::idle;
     double elapsed_ = 0;
     bool replayable_ = false;
+    float videoSeconds_ = VIDEO_SECONDS;
     Events events_;
     AdVideoOverlay overlay_;
 };

@@ -13,12 +13,14 @@
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Visuals.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "screens/get/ccGet1BuySele.h"
 #include "screens/get/ccGet2CardGet.h"
 #include "screens/get/ccGet3BuyResult.h"
 #include "screens/main/ccManagerMain.h"
 #include "screens/minigame/ccMinigMenu.h"
 #include "screens/registerScreens.h"
+#include "screens/stone/ccManagerStone.h"
 #include "shell/AdVideos.h"
 #include "shell/GameContent.h"
 #include "shell/ccAllManager.h"
@@ -36,6 +38,7 @@
 #include "toolkit/ListObjccMainMenu.h"
 #include "toolkit/ListObjccMinigMenu.h"
 #include "toolkit/ListObjccSplash.h"
+#include "toolkit/ListObjccStone.h"
 #include "toolkit/ListResFile.h"
 #include "toolkit/ListSA.h"
 #include "toolkit/ListSceneName.h"
@@ -68,6 +71,7 @@ protected:
 
     Engine engine_;
     AnimatorSystem animators_;
+    PhysicsSystem physics_{engine_};  // colliders and bodies (the stone screen's cup)
 };
 
 TEST_F(ContentContract, EverySceneAndTemplateLoadsWithKnownSprites) {
@@ -166,6 +170,7 @@ TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
         {ListSceneName::ccMainMenu, ListObjccMainMenu::entries()},
         {ListSceneName::ccMinigMenu, ListObjccMinigMenu::entries()},
         {ListSceneName::ccSplash, ListObjccSplash::entries()},
+        {ListSceneName::ccStone, ListObjccStone::entries()},
     };
     for (const std::string& scene : filesIn("scenes")) {
         SCOPED_TRACE(scene);
@@ -219,6 +224,12 @@ TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
              return m ? &m->btn_obj_set : nullptr;
          },
          size_t(ccMinigMenu::BTN_NUM)},
+        {ListSceneName::ccStone,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccManagerStone*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccManagerStone::BTN_NUM)},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.scene);
