@@ -23,7 +23,7 @@ AdFill adFill() {
 }
 
 void AdStandIn::load() {
-    if (phase_ == Phase::playing) hide();
+    hide();
     phase_ = Phase::loading;
     elapsed_ = 0;
 }
@@ -38,13 +38,16 @@ bool AdStandIn::show(Object& host, const CRect* frame) {
 }
 
 void AdStandIn::hide() {
-    if (phase_ != Phase::playing) return;
     overlay_.close();
+    if (phase_ != Phase::playing) return;
     phase_ = replayable_ ? Phase::ready : Phase::idle;
 }
 
 void AdStandIn::finish(bool completed) {
-    overlay_.close();
+    if (replayable_ && completed)
+        overlay_.showEnd();
+    else
+        overlay_.close();
     phase_ = replayable_ ? Phase::ready : Phase::idle;
     // The reports may start the next load at once.
     if (completed) report(events_.completed);

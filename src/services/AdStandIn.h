@@ -39,6 +39,8 @@ public:
 
     void setEvents(Events ev) { events_ = std::move(ev); }
     // A native video may be played again once loaded; a rewarded video is used up by playing.
+    // A native video's view also stays on its last picture after the end, until it is hidden,
+    // loaded anew or played again.
     void setReplayable(bool on) { replayable_ = on; }
     void setVideoSeconds(float s) { videoSeconds_ = s; }
 
@@ -48,7 +50,8 @@ public:
     bool playing() const { return phase_ == Phase::playing; }
     // Shows the loaded video under host, over the whole screen or in frame; false without one.
     bool show(Object& host, const CRect* frame = nullptr);
-    // Takes a playing video off the screen without any report.
+    // Takes a playing video (or a native video's last picture) off the screen without any
+    // report.
     void hide();
     // Advances the load and the countdown by the frame's real step (nothing while the game is
     // paused) and reads the close button.

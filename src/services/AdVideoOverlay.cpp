@@ -117,6 +117,14 @@ void AdVideoOverlay::setProgress(float played, int secondsLeft) {
         if (Picture* p = o->get<Picture>()) p->setFillAmount(played);
 }
 
+void AdVideoOverlay::showEnd() {
+    setProgress(1, 0);
+    if (Object* o = seconds_.get())
+        if (Text* t = o->get<Text>()) t->text = gmDat::langJp() ? "ご視聴ありがとうございました" : "Thanks for watching";
+    if (Object* o = clip_.get()) o->destroy();
+    clip_ = {};
+}
+
 bool AdVideoOverlay::closeTouched() const {
     const Object* btn = close_.get();
     return btn && libTouch::touchDown(0) && libTouch::touchCheck(layoutRectOf(*btn), 0);

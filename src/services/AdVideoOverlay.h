@@ -29,6 +29,8 @@ public:
     bool shown() const;
     // played: 0 at the start, 1 at the end.
     void setProgress(float played, int secondsLeft);
+    // A native video's last picture: the bar full, the clip at rest, no seconds.
+    void showEnd();
     // Touch 0 went down on the close button this frame.
     bool closeTouched() const;
 

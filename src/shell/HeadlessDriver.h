@@ -2,6 +2,7 @@
 // scripted input and the headless mixer - driven by a script of one command per line:
 //   frames N | tap X Y | tap @NAME | down X Y | move X Y | up | back | clock +S | clock -S
 //   until STATE [N] | dump state | dump slots | dump tree | shot FILE | pause | resume | quit
+//   network on|off (the device's connection from then on)
 // '#' starts a comment line; blank lines are ignored. Positions are layout coordinates.
 #pragma once
 

@@ -168,6 +168,7 @@ TEST_F(AdNetworks, TheNativeVideoPlaysInItsFrameAndReportsOnlyAWatchedEnd) {
     EXPECT_FALSE(n->getMovNPlayNow());
     EXPECT_TRUE(n->getMovNPlayChk()) << "it has played to its end";
     EXPECT_FALSE(find(AdVideoOverlay::OBJ_CLIP));
+    EXPECT_TRUE(find("ad_panel")) << "its view stays on its last picture";
 
     // Still loaded: it plays again. Hidden while it plays: gone at once, without a report.
     ASSERT_TRUE(n->getMovNSetup());
@@ -175,7 +176,7 @@ TEST_F(AdNetworks, TheNativeVideoPlaysInItsFrameAndReportsOnlyAWatchedEnd) {
     frames(10);
     n->delNative();
     frames(1);
-    EXPECT_FALSE(find(AdVideoOverlay::OBJ_CLIP));
+    EXPECT_FALSE(find("ad_panel"));
     EXPECT_FALSE(n->getMovNPlayNow());
     frames(kNativeFrames);
     EXPECT_EQ(done.size(), 1u);
