@@ -13,11 +13,11 @@
 
 #include "MenuSetup.h"
 #include "cards/cardInfo.h"
+#include "platform/physics/Body2D.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteAtlas.h"
-#include "platform/physics/Body2D.h"
-#include "platform/physics/Collider2D.h"
 #include "screens/stone/ccManagerStone.h"
 #include "state/gmDat.h"
 #include "toolkit/ListResFile.h"

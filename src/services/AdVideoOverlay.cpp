@@ -80,8 +80,8 @@ void AdVideoOverlay::open(Object& host, const CRect* frame, int seconds) {
         clipTop_ = size.y / 2 - side;
         clipSeconds_ = float(seconds);
         clipFall_ = size.y - 2 * side;
-        Object* clip = ui::box(*w, OBJ_CLIP, panel, {-size.x * 0.36f, clipTop_, 0}, {side, side},
-                               kGlass);
+        Object* clip =
+            ui::box(*w, OBJ_CLIP, panel, {-size.x * 0.36f, clipTop_, 0}, {side, side}, kGlass);
         clip->setLocalRotation({0, 0, 45});
         clip_ = clip->id();
         return;
@@ -120,7 +120,8 @@ void AdVideoOverlay::setProgress(float played, int secondsLeft) {
 void AdVideoOverlay::showEnd() {
     setProgress(1, 0);
     if (Object* o = seconds_.get())
-        if (Text* t = o->get<Text>()) t->text = gmDat::langJp() ? "ご視聴ありがとうございました" : "Thanks for watching";
+        if (Text* t = o->get<Text>())
+            t->text = gmDat::langJp() ? "ご視聴ありがとうございました" : "Thanks for watching";
     if (Object* o = clip_.get()) o->destroy();
     clip_ = {};
 }

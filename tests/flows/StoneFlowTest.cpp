@@ -23,8 +23,8 @@ protected:
         return out;
     }
     static Json cycleOf(int ctt, int time, int fever, int feverMax, int bonus, int timeouts) {
-        return {{"next_fever_ctt", ctt}, {"next_fever_time", time},  {"fever_now_ctt", fever},
-                {"fever_now_max", feverMax}, {"fever_bonus", bonus}, {"time_out_ctt", timeouts}};
+        return {{"next_fever_ctt", ctt},     {"next_fever_time", time}, {"fever_now_ctt", fever},
+                {"fever_now_max", feverMax}, {"fever_bonus", bonus},    {"time_out_ctt", timeouts}};
     }
 };
 
@@ -36,9 +36,8 @@ TEST_F(StoneFlow, TheFirstFeverComesAfter900FramesAndDropsAStoneOnEachOfIts20) {
     EXPECT_EQ(d[0]["scene"], "ccStone");
     EXPECT_EQ(d[0]["before"], "MAINMENU");
     const Json expected[] = {
-        cycleOf(0, 900, 0, 30, 0, 0),   cycleOf(899, 900, 0, 30, 0, 0),
-        cycleOf(0, 900, 20, 20, 4, 1),  cycleOf(0, 900, 0, 20, 4, 1),
-        cycleOf(1, 900, 0, 20, 4, 1),
+        cycleOf(0, 900, 0, 30, 0, 0), cycleOf(899, 900, 0, 30, 0, 0), cycleOf(0, 900, 20, 20, 4, 1),
+        cycleOf(0, 900, 0, 20, 4, 1), cycleOf(1, 900, 0, 20, 4, 1),
     };
     for (size_t i = 0; i < std::size(expected); ++i)
         EXPECT_EQ(cycle(d[i]), expected[i]) << "dump " << i;

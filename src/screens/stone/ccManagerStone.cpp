@@ -257,7 +257,8 @@ void ccManagerStone::collectAt(Vec2 p) {
         const size_t prefix = std::char_traits<char>::length(STONE_NAME);
         if (name.size() <= prefix || name.compare(0, prefix, STONE_NAME) != 0) continue;
         int slot = -1;
-        const auto [end, ec] = std::from_chars(name.data() + prefix, name.data() + name.size(), slot);
+        const auto [end, ec] =
+            std::from_chars(name.data() + prefix, name.data() + name.size(), slot);
         if (ec != std::errc() || end != name.data() + name.size() || slot < 0 ||
             slot >= STONE_MAX || stone_p_set[size_t(slot)] != o->id())
             continue;
