@@ -17,6 +17,7 @@ namespace velandra {
     X(OBJ_CUP_FRONT, "cup_front")               \
     X(OBJ_CUP_WALL_L, "cup_wall_l")             \
     X(OBJ_CUP_WALL_R, "cup_wall_r")             \
+    X(OBJ_FEVER_LABEL, "fever_label")           \
     X(OBJ_HEADER, "header")                     \
     X(OBJ_MAINCAMERA, "Main Camera")            \
     X(OBJ_PARTICLE_EFFECT2, "particle_effect2") \

@@ -63,6 +63,7 @@ void ccManagerStone::declareFields(FieldBinder& binder) {
     binder.field("zdad_jp", zdad_jp);
     binder.field("zdad_en", zdad_en);
     binder.field("stone_camera", stone_camera);
+    binder.field("fever_label", fever_label);
 }
 
 void ccManagerStone::startCC() {
@@ -102,6 +103,8 @@ void ccManagerStone::updateCC() {
         stonePSet();
         turnNeedle(90.0f - 180.0f * float(fever_now_ctt) / float(fever_now_max));
     }
+
+    if (fever_label) fever_label->setActive(fever_now_ctt > 0);
 
     removeFallen();
     collectUnderTouch();

@@ -58,6 +58,8 @@ public:
     Object* zdad_en = nullptr;
     // The camera that draws the stones and sees touches on them.
     Object* stone_camera = nullptr;
+    // Shown while a fever runs.
+    Object* fever_label = nullptr;
 
     // The live stones by slot; an empty slot holds the null id.
     std::array<ObjectId, STONE_MAX> stone_p_set{};
