@@ -47,6 +47,7 @@ TEST_F(StoneFlow, TheFirstFeverComesAfter900FramesAndDropsAStoneOnEachOfIts20) {
     EXPECT_EQ(d[3]["fields"]["stones"], 30);
     EXPECT_EQ(d[4]["fields"]["stones"], 30);
     EXPECT_EQ(d[3]["money"], d[0]["money"]) << "untouched stones pay nothing";
+    EXPECT_TRUE(d[1]["fields"]["house_ad"]) << "no video came: the house picture";
 
     EXPECT_EQ(d[5]["screen"], "MAINMENU");
     EXPECT_EQ(d[5]["before"], "IMAGELITE");
