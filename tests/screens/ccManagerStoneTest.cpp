@@ -75,11 +75,13 @@ TEST_F(StoneScreen, AFingerHeldStillCollectsAStoneOnceThoughItStaysVisibleAWhile
     frames(10);
     EXPECT_EQ(stones().size(), 1u) << "it shrinks for 0.3 s";
     EXPECT_EQ(stone()->liveStones(), 1);
+    EXPECT_EQ(state()["fields"]["collecting"], 1);
     EXPECT_EQ(money(), money0 + ccManagerStone::STONE_GOLD_ONE);
     EXPECT_EQ(touchSounds(newEffects()), 0);
     EXPECT_NEAR(first->worldPosition().y, rest.y, 1e-4f) << "out of the simulation at once";
     frames(10);
     EXPECT_TRUE(stones().empty()) << "gone, its slot free";
+    EXPECT_EQ(state()["fields"]["collecting"], 0);
     exec("up");
     EXPECT_EQ(counted(), counted0 + 1);
 }

@@ -302,7 +302,10 @@ void ccManagerStone::dumpFields(nlohmann::json& out) const {
     out["native_mov_end"] = native_mov_end;
     out["movend_ctt"] = movend_ctt;
     out["stones"] = liveStones();
-    out["collecting"] = int(std::count(collected_.begin(), collected_.end(), true));
+    int collecting = 0;
+    for (size_t i = 0; i < stone_p_set.size(); ++i)
+        collecting += collected_[i] && stone_p_set[i].get();
+    out["collecting"] = collecting;
     out["house_ad"] = zandu_ad_obj && zandu_ad_obj->activeSelf();
     const NativeVideoB* n = native();
     out["native_playing"] = n && n->getMovNPlayNow();
