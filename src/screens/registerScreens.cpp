@@ -17,6 +17,7 @@
 #include "screens/minigame/ccMinigHighlow.h"
 #include "screens/minigame/ccMinigMenu.h"
 #include "screens/options/ccManagerOption.h"
+#include "screens/stone/ccManagerStone.h"
 
 namespace velandra {
 
@@ -36,6 +37,7 @@ void registerScreens(ContentRegistry& registry) {
     registry.registerBehaviour<ccList3CardOnly>("ccList3CardOnly");
     registry.registerBehaviour<ccMinigHighlow>("ccMinigHighlow");
     registry.registerBehaviour<ccManagerOption>("ccManagerOption");
+    registry.registerBehaviour<ccManagerStone>("ccManagerStone");
 }
 
 }  // namespace velandra

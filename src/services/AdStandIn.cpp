@@ -23,7 +23,7 @@ AdFill adFill() {
 }
 
 void AdStandIn::load() {
-    if (phase_ == Phase::playing) hide();
+    hide();
     phase_ = Phase::loading;
     elapsed_ = 0;
 }
@@ -32,19 +32,22 @@ bool AdStandIn::show(Object& host, const CRect* frame) {
     if (phase_ != Phase::ready) return false;
     phase_ = Phase::playing;
     elapsed_ = 0;
-    overlay_.open(host, frame, int(VIDEO_SECONDS));
+    overlay_.open(host, frame, int(std::ceil(videoSeconds_)));
     report(events_.opened);
     return true;
 }
 
 void AdStandIn::hide() {
-    if (phase_ != Phase::playing) return;
     overlay_.close();
+    if (phase_ != Phase::playing) return;
     phase_ = replayable_ ? Phase::ready : Phase::idle;
 }
 
 void AdStandIn::finish(bool completed) {
-    overlay_.close();
+    if (replayable_ && completed)
+        overlay_.showEnd();
+    else
+        overlay_.close();
     phase_ = replayable_ ? Phase::ready : Phase::idle;
     // The reports may start the next load at once.
     if (completed) report(events_.completed);
@@ -70,13 +73,13 @@ void AdStandIn::tick(Object& host) {
             return;
         case Phase::playing:
             elapsed_ += dt;
-            if (elapsed_ >= VIDEO_SECONDS) {
+            if (elapsed_ >= videoSeconds_) {
                 finish(true);
             } else if (overlay_.closeTouched()) {
                 finish(false);
             } else {
-                overlay_.setProgress(float(elapsed_ / VIDEO_SECONDS),
-                                     int(std::ceil(VIDEO_SECONDS - elapsed_)));
+                overlay_.setProgress(float(elapsed_ / videoSeconds_),
+                                     int(std::ceil(videoSeconds_ - elapsed_)));
             }
             return;
         case Phase::idle:

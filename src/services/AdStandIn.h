@@ -23,6 +23,8 @@ class AdStandIn {
 public:
     static constexpr float LOAD_SECONDS = 1.5f;
     static constexpr float VIDEO_SECONDS = 15.0f;
+    // A native video is a short clip.
+    static constexpr float NATIVE_VIDEO_SECONDS = 10.0f;
 
     // The kit's reports, in the order they come: loaded or failed for a load; opened, then
     // completed when the countdown ends, then closed when the video leaves the screen (by the
@@ -37,7 +39,10 @@ public:
 
     void setEvents(Events ev) { events_ = std::move(ev); }
     // A native video may be played again once loaded; a rewarded video is used up by playing.
+    // A native video's view also stays on its last picture after the end, until it is hidden,
+    // loaded anew or played again.
     void setReplayable(bool on) { replayable_ = on; }
+    void setVideoSeconds(float s) { videoSeconds_ = s; }
 
     // Starts a load; a video loaded before is dropped.
     void load();
@@ -45,7 +50,8 @@ public:
     bool playing() const { return phase_ == Phase::playing; }
     // Shows the loaded video under host, over the whole screen or in frame; false without one.
     bool show(Object& host, const CRect* frame = nullptr);
-    // Takes a playing video off the screen without any report.
+    // Takes a playing video (or a native video's last picture) off the screen without any
+    // report.
     void hide();
     // Advances the load and the countdown by the frame's real step (nothing while the game is
     // paused) and reads the close button.
@@ -61,6 +67,7 @@ private:
     Phase phase_ = Phase::idle;
     double elapsed_ = 0;
     bool replayable_ = false;
+    float videoSeconds_ = VIDEO_SECONDS;
     Events events_;
     AdVideoOverlay overlay_;
 };

@@ -9,6 +9,7 @@ void adMovieNative::nativeInit() {
     nativecomp_ret = false;
     nativesetup_ok = false;
     utility_.setReplayable(true);
+    utility_.setVideoSeconds(AdStandIn::NATIVE_VIDEO_SECONDS);
     utility_.setEvents({
         .loaded =
             [this] {

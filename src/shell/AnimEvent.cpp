@@ -30,7 +30,8 @@ float cameraDat::sizeFactor(float ratio) {
 
 void cameraDat::start() {
     const float rate = libGame::screenRate();  // height / width
-    Camera* cam = world() ? world()->mainCamera() : nullptr;
+    Camera* cam = object()->get<Camera>();
+    if (!cam) cam = world() ? world()->mainCamera() : nullptr;
     if (!cam || !(rate > 0)) return;
     cam->orthographicSize *= sizeFactor(1.0f / rate);
 }

@@ -17,7 +17,8 @@ public:
 };
 
 // cameraDat: on a screen narrower than 2:3, widens the main orthographic camera so that the
-// whole reference width stays in view.
+// whole reference width stays in view. On an object with a camera of its own (a second camera
+// that draws part of the world, as the stone screen's physics area) it fits that one instead.
 class cameraDat final : public BehaviourOf<cameraDat> {
 public:
     void start() override;

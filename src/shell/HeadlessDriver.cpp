@@ -248,6 +248,15 @@ bool HeadlessDriver::exec(const std::string& line, std::string& why) {
         if (cmd == "quit") quit_ = true;
         return true;
     }
+    if (cmd == "network") {
+        if (!arity(1, 1)) return false;
+        if (w[1] != "on" && w[1] != "off") {
+            why = "network takes on or off";
+            return false;
+        }
+        libGame::setNetworkOk(w[1] == "on");
+        return true;
+    }
     if (cmd == "clock") {
         double s = 0;
         if (!arity(1, 1)) return false;

@@ -3,6 +3,7 @@
 //   frames N | tap X Y | tap @NAME | down X Y | move X Y | up | back | clock +S | clock -S
 //   until STATE [N] | dump state | dump slots | dump tree | shot FILE | pause | resume | quit
 //   expect state JSON | expect slots JSON | window W H | cancel [F] | tilt X Y
+//   network on|off (the device's connection from then on)
 // '#' starts a comment line; blank lines are ignored. Positions are layout coordinates; down,
 // move and up take a finger number after the point (0 when left out), and up without a point
 // lifts finger 0 where it last was; cancel ends a touch where it is. expect fails, saying where

@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kLoadFrames = int(AdStandIn::LOAD_SECONDS * 60);
 constexpr int kVideoFrames = int(AdStandIn::VIDEO_SECONDS * 60);
+constexpr int kNativeFrames = int(AdStandIn::NATIVE_VIDEO_SECONDS * 60);
 
 class AdNetworks : public ShellGame {
 protected:
@@ -157,34 +158,50 @@ TEST_F(AdNetworks, TheNativeVideoPlaysInItsFrameAndReportsOnlyAWatchedEnd) {
     const CRect at = layoutRectOf(*panel);
     EXPECT_EQ(std::vector<float>({at.x, at.y, at.w, at.h}),
               std::vector<float>({frame.x, frame.y, frame.w, frame.h}));
+    EXPECT_FALSE(overlayShown()) << "a native video has no close button";
+    EXPECT_TRUE(find(AdVideoOverlay::OBJ_CLIP)) << "it plays a clip";
     EXPECT_TRUE(mix.isPlaying(0)) << "a native video leaves the music on";
-    frames(kVideoFrames);
+    frames(kNativeFrames - 2);
+    EXPECT_TRUE(done.empty());
+    frames(2);
     EXPECT_EQ(done, (std::vector<std::pair<bool, bool>>{{true, true}}));
     EXPECT_FALSE(n->getMovNPlayNow());
     EXPECT_TRUE(n->getMovNPlayChk()) << "it has played to its end";
+    EXPECT_FALSE(find(AdVideoOverlay::OBJ_CLIP));
+    EXPECT_TRUE(find("ad_panel")) << "its view stays on its last picture";
 
-    // Still loaded: it plays again; closed early it reports no end.
+    // Still loaded: it plays again. Hidden while it plays: gone at once, without a report.
     ASSERT_TRUE(n->getMovNSetup());
-    ASSERT_TRUE(n->playMovieN(frame, rec));
-    frames(60);
-    tapClose();
-    frames(1);
-    EXPECT_EQ(done.back(), std::make_pair(false, true));
-    EXPECT_FALSE(n->getMovNPlayChk());
-
-    // Hidden while it plays: gone at once, without a report.
     ASSERT_TRUE(n->playMovieN(frame, rec));
     frames(10);
     n->delNative();
     frames(1);
-    EXPECT_FALSE(overlayShown());
+    EXPECT_FALSE(find("ad_panel"));
     EXPECT_FALSE(n->getMovNPlayNow());
-    frames(kVideoFrames);
-    EXPECT_EQ(done.size(), 2u);
+    frames(kNativeFrames);
+    EXPECT_EQ(done.size(), 1u);
 
     n->reloadNative();
     EXPECT_FALSE(n->getMovNSetup());
     EXPECT_GE(framesUntil([&] { return n->getMovNSetup(); }, kLoadFrames + 2), 0);
+}
+
+// A native view's frame is in display coordinates: on a tall display with insets it keeps its
+// place from the display's centre, as the stone screen computes it.
+TEST_F(AdNetworks, TheNativeFrameIsPlacedFromTheWholeDisplay) {
+    options_.device = {1125, 2436, 132, 102};
+    bootToMenu();
+    adMovieNative* n = native();
+    ASSERT_GE(framesUntil([&] { return n->getMovNSetup(); }, kLoadFrames), 0);
+    const int dispH = libGame::gm_height + 2 * libGame::safe_height;
+    const CRect frame{float(libGame::gm_width / 2 - 192), float(dispH / 2 - 364), 384, 216};
+    ASSERT_TRUE(n->playMovieN(frame, {}));
+    frames(1);
+    Object* panel = field()->object()->findInTree("ad_panel", false);
+    ASSERT_TRUE(panel);
+    const Vec3 c = panel->localPosition();
+    EXPECT_FLOAT_EQ(c.x, 0);
+    EXPECT_FLOAT_EQ(c.y, 364 - 108 + float(dispH % 2) / 2);
 }
 
 }  // namespace

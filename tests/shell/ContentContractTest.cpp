@@ -13,6 +13,7 @@
 #include "platform/core/Content.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Visuals.h"
+#include "platform/physics/PhysicsSystem.h"
 #include "screens/get/ccGet1BuySele.h"
 #include "screens/get/ccGet2CardGet.h"
 #include "screens/get/ccGet3BuyResult.h"
@@ -24,6 +25,7 @@
 #include "screens/minigame/ccMinigMenu.h"
 #include "screens/list/ccManagerAchieve.h"
 #include "screens/registerScreens.h"
+#include "screens/stone/ccManagerStone.h"
 #include "shell/AdVideos.h"
 #include "shell/GameContent.h"
 #include "shell/ccAllManager.h"
@@ -47,6 +49,7 @@
 #include "toolkit/ListObjccAchieve.h"
 #include "toolkit/ListObjccOption.h"
 #include "toolkit/ListObjccSplash.h"
+#include "toolkit/ListObjccStone.h"
 #include "toolkit/ListResFile.h"
 #include "toolkit/ListSA.h"
 #include "toolkit/ListSceneName.h"
@@ -79,6 +82,7 @@ protected:
 
     Engine engine_;
     AnimatorSystem animators_;
+    PhysicsSystem physics_{engine_};  // colliders and bodies (the stone screen's cup)
 };
 
 TEST_F(ContentContract, EverySceneAndTemplateLoadsWithKnownSprites) {
@@ -183,6 +187,7 @@ TEST_F(ContentContract, EverySceneMirrorsItsObjectTable) {
         {ListSceneName::ccList1_PackSele, ListObjccList1_PackSele::entries()},
         {ListSceneName::ccList2_PackCard, ListObjccList2_PackCard::entries()},
         {ListSceneName::ccList3_CardOnly, ListObjccList3_CardOnly::entries()},
+        {ListSceneName::ccStone, ListObjccStone::entries()},
     };
     for (const std::string& scene : filesIn("scenes")) {
         SCOPED_TRACE(scene);
@@ -266,6 +271,12 @@ TEST_F(ContentContract, ButtonsCarryTheButtonProtocol) {
              return m ? &m->btn_obj_set : nullptr;
          },
          size_t(ccMinigHighlow::BTN_NUM)},
+        {ListSceneName::ccStone,
+         [](Behaviour* b) {
+             auto* m = dynamic_cast<ccManagerStone*>(b);
+             return m ? &m->btn_obj_set : nullptr;
+         },
+         size_t(ccManagerStone::BTN_NUM)},
     };
     for (const Screen& screen : screens) {
         SCOPED_TRACE(screen.scene);

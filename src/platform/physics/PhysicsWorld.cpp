@@ -150,21 +150,31 @@ void PhysicsWorld::syncIn(Body2D& b) {
     }
 }
 
-void PhysicsWorld::syncOut(Body2D& b) {
+void PhysicsWorld::syncOut(Body2D& b, ParentCache& parent) {
     Object& o = *b.object();
-    const b2Vec2 p = b.body_->GetPosition();
-    const float angle = b.body_->GetAngle() * kRadToDeg;
-    const Vec3 now = o.worldPosition();
-    o.setWorldPosition({p.x, p.y, now.z});
+    const Object* p = o.parent();
+    // Siblings share their parent's inverse: a cup full of stones under one area would
+    // otherwise invert the same matrix once per stone and step.
+    if (!parent.valid || p != parent.object) {
+        parent.valid = true;
+        parent.object = p;
+        parent.ok = !p || p->worldMatrix().inverse(parent.inverse);
+        parent.angle = p ? worldAngle(p->worldMatrix()) : 0;
+    }
+    if (!parent.ok) return;  // a parent scaled to nothing: the pose cannot be written back
+    const b2Vec2 at = b.body_->GetPosition();
+    const Vec3 world{at.x, at.y, o.worldPosition().z};
+    o.setLocalPosition(p ? parent.inverse.transformPoint(world) : world);
     if (!b.fixedRotation) {
-        const float parentAngle = o.parent() ? worldAngle(o.parent()->worldMatrix()) : 0;
         Vec3 r = o.localRotation();
-        r.z = angle - parentAngle;
+        r.z = b.body_->GetAngle() * kRadToDeg - parent.angle;
         o.setLocalRotation(r);
     }
     // Record what the object now says, so the next step sees no move made by code.
     b.lastPosition_ = o.worldPosition();
     b.lastAngle_ = worldAngle(o.worldMatrix());
+    // A body that carries others has just moved their parent.
+    if (o.childCount() > 0) parent.valid = false;
 }
 
 void PhysicsWorld::step(float dt) {
@@ -183,10 +193,11 @@ void PhysicsWorld::step(float dt) {
         if (active) syncIn(*b);
     }
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    ParentCache parent;
     for (Body2D* b : bodies_) {
         if (b && b->body_ && b->type == Body2D::Type::Dynamic && b->body_->IsEnabled() &&
             b->body_->IsAwake())
-            syncOut(*b);
+            syncOut(*b, parent);
     }
 }
 

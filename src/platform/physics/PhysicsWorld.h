@@ -36,7 +36,15 @@ public:
 private:
     void createB2Body(Body2D& b);
     void syncIn(Body2D& b);
-    void syncOut(Body2D& b);
+    // The parent of the last body written back in a step and what its pose needs of it.
+    struct ParentCache {
+        bool valid = false;
+        const Object* object = nullptr;
+        Mat4 inverse;
+        float angle = 0;
+        bool ok = true;
+    };
+    void syncOut(Body2D& b, ParentCache& parent);
 
     std::unique_ptr<b2World> world_;
     Vec2 gravity_{0, -9.81f};
