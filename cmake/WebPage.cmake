@@ -9,6 +9,7 @@ find_file(VELANDRA_WEB_FONT ipag.ttf PATHS /usr/share/fonts/opentype/ipafont-got
   DOC "The Japanese face to cut down (IPA Gothic, from fonts-ipafont-gothic)" REQUIRED)
 find_program(VELANDRA_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_program(VELANDRA_OGGENC oggenc NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+find_program(VELANDRA_PNGQUANT pngquant NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 set(_stage "${CMAKE_BINARY_DIR}/stage")
 file(GLOB_RECURSE _content CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/content/*")
@@ -18,7 +19,7 @@ add_custom_command(
   COMMAND ${VELANDRA_PYTHON} "${CMAKE_SOURCE_DIR}/tools/web/stage.py"
     --content "${CMAKE_SOURCE_DIR}/content" --baked "${VELANDRA_WEB_BAKED}"
     --font "${VELANDRA_WEB_FONT}" --texts "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/content"
-    --oggenc "${VELANDRA_OGGENC}" --out "${_stage}"
+    --oggenc "${VELANDRA_OGGENC}" --pngquant "${VELANDRA_PNGQUANT}" --out "${_stage}"
   COMMAND ${CMAKE_COMMAND} -E touch "${_stage}.stamp"
   DEPENDS "${CMAKE_SOURCE_DIR}/tools/web/stage.py" ${_content} ${_texts}
     "${VELANDRA_WEB_BAKED}/img/gameparts.json" "${VELANDRA_WEB_BAKED}/textures.json"

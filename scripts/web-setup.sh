@@ -14,7 +14,7 @@ prefix="$cache/prefix"
 say() { echo "velandra-web: $*" >&2; }
 
 # --- Debian packages ------------------------------------------------------------------------
-scripts/ensure-deps.sh emscripten chromium dpkg-dev ninja-build fonttools vorbis-tools nodejs >&2
+scripts/ensure-deps.sh emscripten chromium dpkg-dev ninja-build fonttools vorbis-tools pngquant nodejs >&2
 
 # --- the compiler's config: the packaged cache is read-only, so it is copied once ------------
 mkdir -p "$cache"

@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
-"""Lays out the browser page's data: the content, the baked files (sounds as Ogg Vorbis, which
-the download cannot afford as wave files) and the Japanese face cut down to the characters the
-game's texts use. Files already staged and newer than their source are kept, so a rebuild
+"""Lays out the browser page's data: the content, the baked files (sounds as Ogg Vorbis and
+pictures with their colours quantised, which the download cannot afford as they are) and the
+Japanese face cut down to the characters the game's texts use. Files already staged and newer than their source are kept, so a rebuild
 only redoes what changed."""
 import argparse
+import concurrent.futures
 import json
 import os
 import shutil
@@ -44,8 +45,14 @@ def copy_file(source, target):
     return target
 
 
-def make_baked_converter(oggenc):
+def make_baked_converter(oggenc, pngquant, pictures):
+    """pictures collects the PNG files copied anew, for quantise() to shrink afterwards."""
     def convert(source, target):
+        if pngquant and source.endswith(".png"):
+            if not fresh(target, source):
+                shutil.copy2(source, target)
+                pictures.append(target)
+            return target
         if source.endswith(".wav"):
             ogg = target[:-4] + ".ogg"
             if not fresh(ogg, source):
@@ -63,6 +70,19 @@ def make_baked_converter(oggenc):
             return target
         return copy_file(source, target)
     return convert
+
+
+def quantise(pngquant, pictures, jobs):
+    """Palette PNGs at a quality the eye does not tell from the original; a picture that would
+    lose more, or not shrink, stays as it is (pngquant then leaves the file alone)."""
+    def one(path):
+        done = subprocess.run([pngquant, "--force", "--ext", ".png", "--quality", "65-95",
+                               "--speed", "3", "--skip-if-larger", path])
+        if done.returncode not in (0, 98, 99):  # 98, 99: kept as it was
+            raise RuntimeError(f"pngquant failed on {path}")
+        os.utime(path)  # newer than its source, so the next staging keeps it
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        list(pool.map(one, pictures))
 
 
 def text_characters(folders):
@@ -101,13 +121,17 @@ def main():
     ap.add_argument("--font", required=True)
     ap.add_argument("--texts", nargs="+", required=True)
     ap.add_argument("--oggenc", default="oggenc")
+    ap.add_argument("--pngquant", default="", help="shrink the baked pictures with it")
+    ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--out", required=True)
     a = ap.parse_args()
     for needed in (a.content, a.baked, a.font):
         if not os.path.exists(needed):
             sys.exit(f"stage.py: {needed} is missing (build the desktop tree's bake target first)")
     mirror(a.content, os.path.join(a.out, "content"), copy_file)
-    mirror(a.baked, os.path.join(a.out, "baked"), make_baked_converter(a.oggenc))
+    pictures = []
+    mirror(a.baked, os.path.join(a.out, "baked"), make_baked_converter(a.oggenc, a.pngquant, pictures))
+    quantise(a.pngquant, pictures, a.jobs)
     chars = text_characters(a.texts)
     subset_font(a.font, chars, os.path.join(a.out, "fonts", "ja.ttf"))
     print(f"stage.py: {len(chars)} characters kept in the face")
