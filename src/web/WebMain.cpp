@@ -77,6 +77,11 @@ EMSCRIPTEN_KEEPALIVE const char* velandra_web_screen() {
     return page.screen.c_str();
 }
 
+// 1 while a screen change covers the display, else 0.
+EMSCRIPTEN_KEEPALIVE int velandra_web_changing() {
+    return page.loop && page.session->game().changing() ? 1 : 0;
+}
+
 // The named object's centre as fractions of the canvas (x, y from the top-left); -1 when it
 // is not on screen.
 EMSCRIPTEN_KEEPALIVE float velandra_web_locate(const char* name, int axis) {

@@ -48,11 +48,12 @@ after(() => {
 });
 
 // One browser run on the shared profile, so that a second run sees what the first one kept.
-async function openBrowser() {
+async function openBrowser({ touch = false } = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(),
     headless: true,
     viewport: { width: 640, height: 960 },
+    hasTouch: touch,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
            '--disable-quic'],
@@ -67,21 +68,24 @@ const screen = (page) =>
   page.evaluate(() => (window.Module && Module._velandra_web_screen
     ? Module.ccall('velandra_web_screen', 'string', [], []) : ''));
 
+// Waits until the screen is up and no screen change covers it.
 async function waitForScreen(page, name, timeout = 120000) {
   await page.waitForFunction((want) => window.Module && Module._velandra_web_screen &&
-    Module.ccall('velandra_web_screen', 'string', [], []) === want, name, { timeout, polling: 50 })
+    Module.ccall('velandra_web_screen', 'string', [], []) === want &&
+    Module.ccall('velandra_web_changing', 'number', [], []) === 0, name, { timeout, polling: 50 })
     .catch(async (e) => {
       throw new Error(`${name} not reached (screen is "${await screen(page)}"): ${e.message}`);
     });
 }
 
-// Clicks the named object where the canvas shows it, as a player would.
-async function clickObject(page, name) {
+// Clicks (or with a finger, taps) the named object where the canvas shows it.
+async function clickObject(page, name, { finger = false } = {}) {
   const at = await page.evaluate((n) => [0, 1].map((axis) =>
     Module.ccall('velandra_web_locate', 'number', ['string', 'number'], [n, axis])), name);
   assert.ok(at[0] >= 0 && at[1] >= 0, `${name} is not on screen`);
   const box = await page.locator('#canvas').boundingBox();
-  await page.mouse.click(box.x + at[0] * box.width, box.y + at[1] * box.height);
+  const x = box.x + at[0] * box.width, y = box.y + at[1] * box.height;
+  await (finger ? page.touchscreen.tap(x, y) : page.mouse.click(x, y));
 }
 
 // The install id in the save file the game reads and writes.
@@ -136,6 +140,8 @@ test('the page reaches the main menu, draws it and takes clicks', async () => {
     await clickObject(page, 'btn_cardbuy');
     await waitForScreen(page, 'GET_NEWPACK', 30000);
     writeFileSync(path.join(shots, 'newpack.png'), await page.locator('#canvas').screenshot());
+    await clickObject(page, 'btn_ok');
+    await waitForScreen(page, 'GET_PACKSELE', 30000);
 
     const frames = await page.evaluate(() => new Promise((resolve) => {
       const t = [];
@@ -154,14 +160,19 @@ test('the page reaches the main menu, draws it and takes clicks', async () => {
   }
 });
 
-test('the save is there after the browser is started again', async () => {
+test('the save is there after the browser is started again; a finger and Escape work', async () => {
   assert.ok(firstId, 'the first run kept no save');
-  const { context, page, errors } = await openBrowser();
+  const { context, page, errors } = await openBrowser({ touch: true });
   try {
     await page.goto(address + '?lang=ja');
     await waitForScreen(page, 'MAINMENU');
     writeFileSync(path.join(shots, 'mainmenu-ja.png'), await page.locator('#canvas').screenshot());
     assert.equal(await readId(page), firstId);
+    // The pack the first run unlocked and announced is not announced again.
+    await clickObject(page, 'btn_cardbuy', { finger: true });
+    await waitForScreen(page, 'GET_PACKSELE', 30000);
+    await page.keyboard.press('Escape');
+    await waitForScreen(page, 'MAINMENU', 30000);
     assert.deepEqual(errors, []);
   } finally {
     await context.close();
