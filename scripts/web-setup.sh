@@ -27,7 +27,9 @@ fi
 config="$cache/emscripten.py"
 sed -e 's/^FROZEN_CACHE *=.*/FROZEN_CACHE = False/' /usr/share/emscripten/.emscripten >"$config.new"
 printf "\nCACHE = '%s'\n" "$cache/emcache" >>"$config.new"
-mv "$config.new" "$config"
+# Rewritten only when it changes: the compiler installs its headers anew when its config is
+# newer, which would rebuild every object.
+if cmp -s "$config.new" "$config"; then rm "$config.new"; else mv "$config.new" "$config"; fi
 export EM_CONFIG="$config"
 # The JavaScript optimiser loads acorn from Debian's module folder.
 export NODE_PATH=/usr/share/nodejs
@@ -96,6 +98,8 @@ build box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD
 
 # Header-only: the host's copy, where the browser compiler finds it (not all of /usr/include).
 mkdir -p "$prefix/include"
-rm -rf "$prefix/include/nlohmann" && cp -r /usr/include/nlohmann "$prefix/include/"
+if ! diff -rq /usr/include/nlohmann "$prefix/include/nlohmann" >/dev/null 2>&1; then
+  rm -rf "$prefix/include/nlohmann" && cp -a /usr/include/nlohmann "$prefix/include/"
+fi
 
 printf 'export EM_CONFIG=%q NODE_PATH=%q VELANDRA_WEB_PREFIX=%q\n' "$EM_CONFIG" "$NODE_PATH" "$prefix"
