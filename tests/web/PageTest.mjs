@@ -65,12 +65,12 @@ async function openBrowser({ touch = false } = {}) {
 }
 
 const screen = (page) =>
-  page.evaluate(() => (window.Module && Module._velandra_web_screen
+  page.evaluate(() => (window.Module && Module.calledRun
     ? Module.ccall('velandra_web_screen', 'string', [], []) : ''));
 
 // Waits until the screen is up and no screen change covers it.
 async function waitForScreen(page, name, timeout = 120000) {
-  await page.waitForFunction((want) => window.Module && Module._velandra_web_screen &&
+  await page.waitForFunction((want) => window.Module && Module.calledRun &&
     Module.ccall('velandra_web_screen', 'string', [], []) === want &&
     Module.ccall('velandra_web_changing', 'number', [], []) === 0, name, { timeout, polling: 50 })
     .catch(async (e) => {
@@ -123,9 +123,14 @@ test('the page reaches the main menu, draws it and takes clicks', async () => {
   const { context, page, errors } = await openBrowser();
   try {
     await page.goto(address + '?lang=en');
+    await page.waitForFunction(() => window.Module && Module.calledRun &&
+      Module.ccall('velandra_web_screen', 'string', [], []) !== '', null,
+      { timeout: 120000, polling: 20 });
+    const startMs = await page.evaluate(() => performance.now());
     await waitForScreen(page, 'MAINMENU');
     const loadMs = await page.evaluate(() => performance.now());
-    console.log(`# figure: page load to main menu ${Math.round(loadMs)} ms`);
+    console.log(`# figure: page load to the game's first frame ${Math.round(startMs)} ms, ` +
+                `to the main menu ${Math.round(loadMs)} ms`);
 
     const png = await page.locator('#canvas').screenshot();
     writeFileSync(path.join(shots, 'mainmenu.png'), png);
