@@ -11,13 +11,15 @@ namespace velandra::web {
 
 WebLoop::WebLoop(DesktopSession& session) : s_(session), viewport_(session.remap()) {}
 
-void WebLoop::tick() {
+void WebLoop::tick(double now) {
     const double started = emscripten_get_now();
     pollEvents();
-    s_.game().runFrame();
+    const int steps = pacer_.stepsAt(now);
+    for (int i = 0; i < steps; ++i)
+        s_.game().runFrame();
     // A frame like the one shown is not drawn again: the canvas keeps what it shows until the
     // next draw.
-    if (s_.draw().drawChanged(s_.game().engine().world(), viewport_))
+    if (steps > 0 && s_.draw().drawChanged(s_.game().engine().world(), viewport_))
         SDL_RenderPresent(s_.renderer());
     totalMs_ += emscripten_get_now() - started;
     ++frames_;
@@ -45,6 +47,7 @@ void WebLoop::windowEvent(const SDL_WindowEvent& e) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_SHOWN:
+            if (e.event == SDL_WINDOWEVENT_SHOWN) pacer_.restart();  // no catching up
             s_.mixer().pauseAll(false);
             s_.game().setPaused(false);
             s_.draw().invalidate();

@@ -1,12 +1,14 @@
 // WebLoop: the game's frames in a browser page. The page's animation callback calls tick(),
-// which takes the events of the moment, runs one frame and draws it - nothing in it waits, as
-// the page would freeze. A hidden page gets no callbacks: the game pauses (and saves) when the
-// page is hidden or loses focus and goes on when it is back.
+// which takes the events of the moment, runs the game's fixed 60 Hz steps that the time since
+// the last callback holds (StepPacer: one per callback on a 60 Hz display) and draws. Nothing in it
+// waits, as the page would freeze. A hidden page gets no callbacks: the game pauses (and saves)
+// when the page is hidden or loses focus, and does not catch up for the time away.
 #pragma once
 
 #include <SDL.h>
 
 #include "app/DesktopSession.h"
+#include "platform/core/StepPacer.h"
 
 namespace velandra::web {
 
@@ -14,8 +16,8 @@ class WebLoop {
 public:
     explicit WebLoop(DesktopSession& session);
 
-    // One animation callback's work.
-    void tick();
+    // One animation callback's work; now in milliseconds.
+    void tick(double now);
     // Where the named object's centre is on the canvas, as fractions of its width and height
     // from the top-left; false when no such object is on screen.
     bool locate(const char* name, float& fx, float& fy) const;
@@ -29,6 +31,7 @@ private:
 
     DesktopSession& s_;
     PixelRect viewport_;
+    StepPacer pacer_;
     int frames_ = 0;
     double totalMs_ = 0;
 };

@@ -30,13 +30,17 @@ struct Page {
 Page page;
 
 void tick(void*) {
-    page.loop->tick();
+    page.loop->tick(emscripten_get_now());
 }
 
 // Tells the page why the game is not there; it shows the message over the canvas.
 void failed(const std::string& why) {
     std::fprintf(stderr, "velandra: %s\n", why.c_str());
-    EM_ASM({ if (Module.velandraFailed) Module.velandraFailed(UTF8ToString($0)); }, why.c_str());
+    EM_ASM(
+        {
+            if (Module.velandraFailed) Module.velandraFailed(UTF8ToString($0));
+        },
+        why.c_str());
 }
 
 void start(bool saveRead) {
@@ -44,8 +48,8 @@ void start(bool saveRead) {
         setSaveWritable(false);
         EM_ASM({
             if (Module.velandraNotice)
-                Module.velandraNotice('The saved game cannot be read in this browser: this '
-                                      + 'game will not be kept.');
+                Module.velandraNotice('The saved game cannot be read in this browser: this ' +
+                                      'game will not be kept.');
         });
     }
     page.options.dataDir = kSaveFolder;

@@ -113,8 +113,7 @@ std::vector<ClipInfo> SdlMixer::loadFolder(std::string_view folder) {
         const fs::path& file = it->path();
         // Wave files, or Ogg Vorbis where the download size counts (the browser page); the
         // decoder goes by the content.
-        if ((file.extension() != ".wav" && file.extension() != ".ogg") ||
-            !it->is_regular_file(ec))
+        if ((file.extension() != ".wav" && file.extension() != ".ogg") || !it->is_regular_file(ec))
             continue;
         const std::string name = file.stem().string();
         const auto known = std::find_if(clips_.begin(), clips_.end(), [&](const Clip& c) {
