@@ -46,12 +46,11 @@ def copy_file(source, target):
 
 
 def make_baked_converter(oggenc, pngquant, pictures):
-    """pictures collects the PNG files copied anew, for quantise() to shrink afterwards."""
+    """pictures collects the PNG files to stage anew, as (source, target), for quantise()."""
     def convert(source, target):
         if pngquant and source.endswith(".png"):
             if not fresh(target, source):
-                shutil.copy2(source, target)
-                pictures.append(target)
+                pictures.append((source, target))
             return target
         if source.endswith(".wav"):
             ogg = target[:-4] + ".ogg"
@@ -75,12 +74,17 @@ def make_baked_converter(oggenc, pngquant, pictures):
 def quantise(pngquant, pictures, jobs):
     """Palette PNGs at a quality the eye does not tell from the original; a picture that would
     lose more, or not shrink, stays as it is (pngquant then leaves the file alone)."""
-    def one(path):
-        done = subprocess.run([pngquant, "--force", "--ext", ".png", "--quality", "65-95",
-                               "--speed", "3", "--skip-if-larger", path])
-        if done.returncode not in (0, 98, 99):  # 98, 99: kept as it was
-            raise RuntimeError(f"pngquant failed on {path}")
-        os.utime(path)  # newer than its source, so the next staging keeps it
+    def one(job):
+        source, target = job
+        partial = target + ".partial"
+        done = subprocess.run([pngquant, "--force", "--quality", "65-95", "--speed", "3",
+                               "--skip-if-larger", "--output", partial, source])
+        if done.returncode in (98, 99):  # it would lose too much or not shrink: kept as it is
+            shutil.copyfile(source, partial)
+        elif done.returncode != 0:
+            raise RuntimeError(f"pngquant failed on {source}")
+        # In place only when whole, so that an interrupted staging redoes it.
+        os.replace(partial, target)
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         list(pool.map(one, pictures))
 
