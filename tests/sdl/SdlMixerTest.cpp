@@ -82,6 +82,19 @@ TEST_F(SdlMixerTest, ClipsChannelsAndBusyState) {
     EXPECT_FALSE(mix.isPlaying(ch + 7));  // not a channel
 }
 
+// The browser's data file carries its clips as Ogg Vorbis; they load beside wave files.
+TEST_F(SdlMixerTest, OggVorbisClipsLoadWithTheirLength) {
+    fs::copy_file(fs::path(VELANDRA_TEST_DATA) / "audio/tone_half_second.ogg",
+                  root_ / "Audio/SE/se_tone.ogg");
+    std::ofstream(root_ / "Audio/SE/notes.txt") << "not a clip";
+    SdlMixer mix(root_.string());
+    ASSERT_TRUE(mix.open());
+    const auto clips = mix.loadFolder("Audio/SE");
+    ASSERT_EQ(clips.size(), 3u);
+    EXPECT_EQ(clips[2].name, "se_tone");
+    EXPECT_NEAR(mix.clipLength(clips[2].id), 0.5f, 0.02f);
+}
+
 TEST_F(SdlMixerTest, SoundPlayerDropsTheEleventhEffectAndFades) {
     SdlMixer mix(root_.string());
     MemoryStore prefs;

@@ -259,6 +259,29 @@ TEST(FileStoreTest, AFlushThatCannotWriteSaysWhyAndKeepsTheValues) {
     EXPECT_EQ(s.getInt("v"), 4);
 }
 
+// The hook a backend takes its extra durable step in: it runs after the file is in place, and
+// hears of a failed flush too.
+TEST(FileStoreTest, EachFlushIsReportedAfterTheFileIsWritten) {
+    ScratchDir dir;
+    std::vector<std::pair<bool, std::string>> heard;
+    FileStore good(dir.file("good"), true);
+    good.setFlushed([&](bool ok) {
+        heard.emplace_back(ok, readFile(dir.file("good/") + FileStore::CURRENT_NAME));
+    });
+    good.setInt("v", 7);
+    ASSERT_TRUE(good.flush());
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].first);
+    EXPECT_NE(heard[0].second.find("v 7"), std::string::npos) << heard[0].second;
+
+    writeFile(dir.file("plain"), "x");
+    FileStore bad(dir.file("plain/sub"), true);
+    bad.setFlushed([&](bool ok) { heard.emplace_back(ok, ""); });
+    EXPECT_FALSE(bad.flush());
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_FALSE(heard[1].first);
+}
+
 // A child saves numbered generations as fast as it can and is killed at random instants. Every
 // reopening must find one whole generation: the last the child reported finished, or the one it
 // finished but was killed before reporting. No mixture, no loss, no damage message.

@@ -105,7 +105,11 @@ private:
         bool bold;
         int wrap;
         int align;
-        auto operator<=>(const TextKey&) const = default;
+        // Spelled out: the browser build's standard library has no <=> for strings.
+        bool operator<(const TextKey& o) const {
+            return std::tie(text, pixelSize, bold, wrap, align) <
+                   std::tie(o.text, o.pixelSize, o.bold, o.wrap, o.align);
+        }
     };
     struct TextTexture {
         SDL_Texture* texture = nullptr;

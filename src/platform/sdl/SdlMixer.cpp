@@ -43,7 +43,12 @@ bool tryOpenQuietly() {
 }  // namespace
 
 SdlMixer::SdlMixer(std::string root) : root_(std::move(root)) {
+#ifdef __EMSCRIPTEN__
+    openDevice();  // a browser page has no threads; its device opens at once (and stays quiet
+                   // until the player's first gesture lets the page make sound)
+#else
     opening_ = std::thread([this] { openDevice(); });
+#endif
 }
 
 void SdlMixer::ready() const {
@@ -106,7 +111,10 @@ std::vector<ClipInfo> SdlMixer::loadFolder(std::string_view folder) {
     for (fs::directory_iterator it(fs::path(root_) / folder, ec), end; open_ && !ec && it != end;
          it.increment(ec)) {
         const fs::path& file = it->path();
-        if (file.extension() != ".wav" || !it->is_regular_file(ec)) continue;
+        // Wave files, or Ogg Vorbis where the download size counts (the browser page); the
+        // decoder goes by the content.
+        if ((file.extension() != ".wav" && file.extension() != ".ogg") || !it->is_regular_file(ec))
+            continue;
         const std::string name = file.stem().string();
         const auto known = std::find_if(clips_.begin(), clips_.end(), [&](const Clip& c) {
             return c.folder == folder && c.name == name;

@@ -2,8 +2,12 @@
 #include "platform/sdl/SystemInfo.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
+#endif
 
 #include <cctype>
 #include <filesystem>
@@ -14,7 +18,7 @@ namespace velandra {
 
 namespace {
 
-bool hasDefaultRoute() {
+[[maybe_unused]] bool hasDefaultRoute() {
     // Columns: Iface Destination Gateway Flags ...; destination 00000000 is the default.
     std::ifstream routes("/proc/net/route");
     std::string line;
@@ -36,6 +40,10 @@ bool hasDefaultRoute() {
 }  // namespace
 
 bool systemNetworkReachable() {
+#ifdef __EMSCRIPTEN__
+    // A browser page sees no interfaces; the browser says whether it is online.
+    return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return false;
     bool up = false;
@@ -45,6 +53,7 @@ bool systemNetworkReachable() {
              (a->ifa_addr->sa_family == AF_INET || a->ifa_addr->sa_family == AF_INET6);
     freeifaddrs(list);
     return up && hasDefaultRoute();
+#endif
 }
 
 std::string binaryDir() {

@@ -256,6 +256,12 @@ void FileStore::deleteAll() {
 }
 
 bool FileStore::flush() {
+    const bool ok = writeOut();
+    if (flushed_) flushed_(ok);
+    return ok;
+}
+
+bool FileStore::writeOut() {
     if (access_ == Access::Inspect)
         return fail("the save in " + folder_ + " was opened for reading only",
                     "opened for reading only");

@@ -6,6 +6,7 @@
 // store holds the folder's lock file for its whole life.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,12 +93,16 @@ public:
     void deleteKey(const std::string& key) override;
     void deleteAll() override;
     bool flush() override;
+    // Called after every flush with its result: a backend whose files need one more step to be
+    // durable (a browser's store) takes it here.
+    void setFlushed(std::function<void(bool ok)> flushed) { flushed_ = std::move(flushed); }
 
 private:
     void takeLock();
     void load();
     void clearTemporaries(bool remove);
     void composeMessage(const std::vector<std::string>& problems);
+    bool writeOut();
     bool fail(std::string error, std::string reason);
     std::string path(const char* name) const;
 
@@ -113,6 +118,7 @@ private:
     std::string lastReason_;
     unsigned tempCount_ = 0;
     bool dirty_ = false;
+    std::function<void(bool ok)> flushed_;
 };
 
 }  // namespace velandra
