@@ -53,7 +53,8 @@ const char* FullBot::packCode(int pack) {
     return pack >= 0 && pack < kPacks ? kCodes[pack] : "?";
 }
 
-FullBot::FullBot(const GameOptions& options, uint64_t seed) : options_(options), rng_(seed) {
+FullBot::FullBot(const GameOptions& options, uint64_t seed, int playFrames)
+    : options_(options), rng_(seed), playBudget_(playFrames) {
     options_.seed = seed;
 }
 
@@ -127,7 +128,8 @@ bool FullBot::visit(FullRunFigures& f, UtcTicks at, std::ostream& err) {
     ++sessions_;
     spent_ = false;
     collected_ = false;
-    playLeft_ = PLAY_FRAMES;
+    sweep_ = -1;
+    playLeft_ = playBudget_;
     screen_.clear();
     Game& game = driver.game();
     for (visitFrames_ = 0; visitFrames_ < VISIT_FRAMES; ++visitFrames_) {

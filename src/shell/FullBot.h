@@ -59,7 +59,8 @@ public:
     // The command that ends a visit.
     static constexpr const char* LEAVE = "leave";
 
-    FullBot(const GameOptions& options, uint64_t seed);
+    // playFrames: what each visit gives the mini-games (tests make it short).
+    FullBot(const GameOptions& options, uint64_t seed, int playFrames = PLAY_FRAMES);
 
     // The pack's code as the game's tables write it ("P83", "PRIME"), for the report.
     static const char* packCode(int pack);
@@ -101,9 +102,11 @@ private:
     int sessions_ = 0;
     int kinds_ = 0;  // kinds held at the end of the last visit
     bool collected_ = false;  // the achievements were looked at on this visit
+    int playBudget_;          // what each visit gives the mini-games
     long playLeft_ = 0;       // frames this visit still gives the mini-games
     // Money and frames each mini-game has brought over the run, for choosing between them.
     std::map<std::string, long long> playMoney_, playFrames_;
+    int sweep_ = -1;      // the step of the finger's sweep across the cup, -1 while none runs
     int moneyIn_ = 0;     // money when the running mini-game's screen was entered
     long framesIn_ = 0;   // the visit's frame then
     std::map<std::string, bool> reached_;

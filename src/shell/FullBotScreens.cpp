@@ -1,4 +1,6 @@
 // FullBot: what the patient player presses on each screen.
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "cards/achieveDat.h"
@@ -29,6 +31,8 @@ constexpr int kReactMin = 8, kReactMax = 30;
 constexpr int kVideoPatience = 150;
 // The middle of the card numbers: a face-up card below it is more likely beaten than not.
 constexpr int kMidCard = 5000;
+// The larger High-Low stake.
+constexpr int kStake = 1000;
 
 std::string tapAt(CPoint p) {
     return "tap " + std::to_string(p.x) + " " + std::to_string(p.y);
@@ -59,13 +63,20 @@ std::string FullBot::betterPlay(Game& game) const {
     const bool hl = ready(game, "btn_minig_menu") && gmDat::moneyGet() >= 100;
     const bool st = ready(game, "btn_stone");
     if (!hl || !st) return hl ? "highlow" : st ? "stones" : "";
-    // Each is tried once; then the one that has paid more for the time it took.
+    // The one that has paid more for the time it took; the other keeps a fifth of the time of
+    // the better one, so that one unlucky start does not rule it out for good.
+    auto frames = [&](const char* k) {
+        const auto it = playFrames_.find(k);
+        return it == playFrames_.end() ? 0LL : it->second;
+    };
     auto rate = [&](const char* k) {
         const auto m = playMoney_.find(k);
-        const auto fr = playFrames_.find(k);
-        return fr == playFrames_.end() || fr->second <= 0 ? 1e9 : double(m->second) / fr->second;
+        return frames(k) <= 0 ? 1e9 : double(m->second) / double(frames(k));
     };
-    return rate("highlow") >= rate("stones") ? "highlow" : "stones";
+    const bool hlBetter = rate("highlow") >= rate("stones");
+    const char* better = hlBetter ? "highlow" : "stones";
+    const char* other = hlBetter ? "stones" : "highlow";
+    return frames(other) * 5 < frames(better) ? other : better;
 }
 
 std::string FullBot::purchase(Game& game) {
@@ -80,7 +91,8 @@ std::string FullBot::purchase(Game& game) {
     }
     if (ready(game, "btn_reward")) return tap("btn_reward");
     const int price = cardInfo::packBuyMoney(GCPACK(target_));
-    const int money = gmDat::moneyGet();
+    // Once the mini-games are open a stake for High-Low stays in hand.
+    const int money = gmDat::moneyGet() - (cardInfo::packOpen_Now(GCPACK::P7) ? kStake : 0);
     if (money >= 10 * price) return firstReady(game, {"btn_pack10"});
     if (money >= price) return firstReady(game, {"btn_pack1"});
     spent_ = true;
@@ -150,14 +162,33 @@ std::string FullBot::highLow(Game& game) {
     if (ready(game, "btn_p2_high")) return tap(face < kMidCard ? "btn_p2_high" : "btn_p2_low");
     if (ready(game, "btn_p1_coin1")) {
         if (playLeft_ <= 0) return firstReady(game, {"btn_p1_back"});
-        return firstReady(game, {gmDat::moneyGet() >= 1000 ? "btn_p1_coin2" : "btn_p1_coin1"});
+        return firstReady(game, {gmDat::moneyGet() >= kStake ? "btn_p1_coin2" : "btn_p1_coin1"});
     }
     return {};
 }
 
 std::string FullBot::stones(Game& game) {
-    // Sweeping the cup is the stone screen's own player (added with it); until then, back.
-    return firstReady(game, {"btn_back"});
+    // The finger's path across the cup (on the 640 x 960 layout), row by row from the bottom.
+    static constexpr CPoint kSweep[] = {{80, 820},  {560, 820}, {560, 760}, {80, 760},
+                                        {80, 700},  {560, 700}, {560, 640}, {80, 640},
+                                        {80, 580},  {560, 580}};
+    static constexpr int kSteps = int(std::size(kSweep));
+    auto at = [](const char* word, CPoint p) {
+        return std::string(word) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
+    };
+    if (sweep_ >= 0) {
+        // A sweep runs to its end: the finger stays down between its moves.
+        if (sweep_ == kSteps) {
+            sweep_ = -1;
+            return "up";
+        }
+        const int step = sweep_++;
+        return at(step == 0 ? "down" : "move", kSweep[step]);
+    }
+    if (playLeft_ <= 0) return firstReady(game, {"btn_back"});
+    // Sweep once a good few stones wait in the cup.
+    if (bot::screenFields(game).value("stones", 0) >= 25) sweep_ = 0;
+    return {};
 }
 
 std::string FullBot::next(Game& game) {

@@ -11,9 +11,12 @@
 namespace velandra {
 namespace {
 
+// Twenty seconds of mini-games a visit, enough to play both.
+constexpr int kPlayFrames = 1200;
+
 FullRunFigures playFor(uint64_t seed, double hours) {
     GameOptions o;
-    FullBot bot(o, seed);
+    FullBot bot(o, seed, kPlayFrames);
     std::ostringstream err;
     FullRunFigures f = bot.run(hours, err);
     EXPECT_EQ(err.str(), "");
@@ -43,6 +46,8 @@ TEST(FullBot, TwoDaysOfVisitsMakeProgressAndTheMoneyAddsUp) {
         in += money;
     EXPECT_GT(f.moneyBySource.at("glass"), 0);
     EXPECT_GT(f.moneyBySource.at("exchange"), 0);
+    EXPECT_NE(f.moneyBySource.at("highlow"), 0) << "High-Low was played";
+    EXPECT_GT(f.moneyBySource.at("stones"), 0) << "the stone screen was played";
     EXPECT_EQ(in, f.moneySpent + f.moneyLeft) << "money in = money spent + money held";
     long long bought = 0;
     for (long long n : f.packsBought)

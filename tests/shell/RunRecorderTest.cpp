@@ -10,6 +10,7 @@
 
 #include "../services/ServiceFakes.h"
 #include "RecordKit.h"
+#include "cards/cardInfo.h"
 #include "state/gmDat.h"
 #include "state/libSave.h"
 
@@ -104,6 +105,54 @@ TEST_F(RecordedRun, APurchaseReplaysToTheSameMoneyCardsAndRecords) {
             << r.out;
     }
     EXPECT_NE(readText(first).find("# save none\n"), std::string::npos) << "a first start";
+}
+
+TEST_F(RecordedRun, AHighLowGameReplaysToTheSameMoneyAndRecords) {
+    {
+        // A save on which the mini-games are open: the packs up to P7 unlocked.
+        std::ostringstream sink;
+        HeadlessDriver driver(options_, sink, sink);
+        ASSERT_TRUE(driver.start());
+        driver.frames(5);
+        for (int p = 0; p <= int(cardInfo::GCPACK::P7); ++p)
+            gmDat::otherdSet(gmDat::OTHERD_OPEN_PACK + p, 1);
+        ASSERT_TRUE(gmDat::dataSave());
+    }
+    const std::string rec = file("highlow.txt");
+    int moneyBefore = 0;
+    {
+        DeskRun run(options_, rec);
+        run.until("MAINMENU");
+        moneyBefore = gmDat::moneyGet();
+        run.click("btn_minig_menu");
+        run.until("MNG_MENU");
+        run.frames(30);
+        run.click("btn_highlow");
+        run.until("MNG_HIGHLOW");
+        run.frames(60);
+        run.click("btn_p1_coin1");
+        run.frames(120);
+        run.click("btn_p2_high");
+        run.frames(200);
+        // Won: take the winnings; lost: back to the menu.
+        const Object* ok = run.game().engine().world().find("btn_p3_ok");
+        if (ok && ok->activeInHierarchy()) {
+            run.click("btn_p3_ok");
+            run.frames(90);
+            run.click("btn_p5_end");
+        } else {
+            run.click("btn_p4_menu");
+        }
+        run.until("MNG_MENU");
+        run.finish();
+        EXPECT_EQ(run.error(), "");
+    }
+    const Json end = finalState(readText(rec));
+    EXPECT_NE(end["money"].get<int>(), moneyBefore) << "the stake went, or the winnings came";
+    const Replayed r = replay(rec);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("the same state and slots as the recorded run"), std::string::npos)
+        << r.out;
 }
 
 TEST_F(RecordedRun, TheRecordingReadsAsWhatHappenedAndKeepsNoInstallId) {

@@ -17,6 +17,13 @@
 namespace velandra::testing {
 namespace {
 
+// "k<i>", built in steps: the one-expression form trips a false -Wrestrict in release builds.
+std::string key(int i) {
+    std::string k = "k";
+    k += std::to_string(i);
+    return k;
+}
+
 namespace fs = std::filesystem;
 using Source = LoadReport::Source;
 using Lock = FileStore::Lock;
@@ -199,7 +206,7 @@ TEST(StoreFaults, ReadersBesideTheWriterSeeWholeGenerationsAndDisturbNothing) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
         for (int seq = 1; std::chrono::steady_clock::now() < end || seq < 20; ++seq) {
             for (int i = 0; i < kKeys; ++i)
-                s.setInt("k" + std::to_string(i), seq);
+                s.setInt(key(i), seq);
             if (!s.flush()) ::_exit(3);
             if (seq == 1 && ::write(ready[1], "r", 1) != 1) ::_exit(4);
         }
@@ -216,7 +223,7 @@ TEST(StoreFaults, ReadersBesideTheWriterSeeWholeGenerationsAndDisturbNothing) {
         const int seq = r.getInt("k0");
         int mixed = 0;
         for (int i = 0; i < kKeys; ++i)
-            mixed += r.getInt("k" + std::to_string(i)) != seq;
+            mixed += r.getInt(key(i)) != seq;
         ASSERT_EQ(mixed, 0) << "a mixture of generations at load " << loads;
         if (::waitpid(pid, &status, WNOHANG) == pid) {
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;

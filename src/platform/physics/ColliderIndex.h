@@ -53,7 +53,6 @@ private:
     mutable std::vector<Collider2D*> pending_;    // bounds to compute at the next query
     mutable std::vector<Collider2D*> unbounded_;  // tested on every query
     mutable uint64_t epoch_ = 0;                  // the world's transform epoch last seen
-    mutable bool placedAll_ = false;              // epoch_ is meaningful
 };
 
 }  // namespace velandra
