@@ -6,7 +6,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
 #include <memory>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -63,6 +68,28 @@ public:
     const PixelRect& viewport() const { return viewport_; }
     // The renderer's name and the window's size, for the benchmark's label.
     const std::string& label() const { return label_; }
+
+    // One frame of the game, drawn and presented when it changed: its wall time in ms.
+    double frame(Game& game) {
+        const auto t0 = std::chrono::steady_clock::now();
+        game.runFrame();
+        if (draw_->drawChanged(game.engine().world(), viewport_)) SDL_RenderPresent(renderer_);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+            .count();
+    }
+    // The frame times as the benchmark's counters (frames, median, p99, max, frames over a
+    // 60 fps frame) and the label.
+    void report(benchmark::State& state, std::vector<double> ms) const {
+        std::sort(ms.begin(), ms.end());
+        auto at = [&](double q) { return ms.empty() ? 0 : ms[size_t(q * double(ms.size() - 1))]; };
+        state.counters["frames"] = double(ms.size());
+        state.counters["median_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["max_ms"] = ms.empty() ? 0 : ms.back();
+        state.counters["over_16_7"] =
+            double(ms.end() - std::upper_bound(ms.begin(), ms.end(), 1000.0 / 60));
+        state.SetLabel(label_);
+    }
 
 private:
     std::string why_;

@@ -106,25 +106,11 @@ void BM_PageSlideInWindow(benchmark::State& state) {
     for (auto _ : state) {
         for (int slides = 0; slides < kSlides;) {
             slides += nextSlide(*pages);
-            const auto t0 = std::chrono::steady_clock::now();
-            game.runFrame();
-            if (window.draw().drawChanged(game.engine().world(), window.viewport()))
-                SDL_RenderPresent(window.renderer());
-            ms.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                    .count());
+            ms.push_back(window.frame(game));
         }
     }
-    std::sort(ms.begin(), ms.end());
-    auto at = [&](double q) { return ms.empty() ? 0 : ms[size_t(q * double(ms.size() - 1))]; };
-    state.counters["frames"] = double(ms.size());
     state.counters["page"] = pages->page_now;
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
-    state.counters["max_ms"] = ms.empty() ? 0 : ms.back();
-    state.counters["over_16_7"] =
-        double(ms.end() - std::upper_bound(ms.begin(), ms.end(), 1000.0 / 60));
-    state.SetLabel(window.label());
+    window.report(state, std::move(ms));
 }
 BENCHMARK(BM_PageSlideInWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
 
