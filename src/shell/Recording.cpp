@@ -167,8 +167,8 @@ bool parseRecordingHeader(const std::string& text, RecordingHeader& out, int& li
 
 std::string utcText(UtcTicks ticks) {
     using namespace std::chrono;
-    const int64_t unix = ticks - kUnixEpochTicks;
-    int64_t secs = unix / kTicksPerSecond, frac = unix % kTicksPerSecond;
+    const int64_t sinceEpoch = ticks - kUnixEpochTicks;
+    int64_t secs = sinceEpoch / kTicksPerSecond, frac = sinceEpoch % kTicksPerSecond;
     if (frac < 0) frac += kTicksPerSecond, --secs;
     const sys_seconds at{seconds{secs}};
     const sys_days day = floor<days>(at);

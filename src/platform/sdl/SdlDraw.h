@@ -83,7 +83,11 @@ public:
     static constexpr uint64_t kPageKeepFrames = 600;
     size_t uploadedPages() const;
     // Threads that decode pictures ahead, and the time a frame may spend uploading them.
+#ifdef __EMSCRIPTEN__
+    static constexpr int kDecodeWorkers = 0;  // the page runs without threads
+#else
     static constexpr int kDecodeWorkers = 2;
+#endif
     static constexpr int kUploadBudgetMs = 3;
 
     // The layer: the leading batches that a frame shares with the one before are drawn once

@@ -25,6 +25,14 @@ SurfaceLoader::~SurfaceLoader() {
 }
 
 void SurfaceLoader::request(const std::string& key, const std::string& path, Finish finish) {
+    if (workers_.empty()) {
+        // No threads (a browser page): the file is decoded at once, as it would be on first use.
+        if (entries_.count(key)) return;
+        SDL_Surface* s = IMG_Load(path.c_str());
+        if (s && finish) s = finish(s);
+        entries_.emplace(key, Entry{path, finish, State::done, s});
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_ || !entries_.emplace(key, Entry{path, finish}).second) return;

@@ -19,6 +19,7 @@ public:
     // Work on a decoded picture done on the worker too; takes the surface, returns the result.
     using Finish = SDL_Surface* (*)(SDL_Surface*);
 
+    // workers 0: no threads; each request is decoded at once on the caller's thread.
     explicit SurfaceLoader(int workers);
     ~SurfaceLoader();  // stops the workers and frees what was decoded and never taken
     SurfaceLoader(const SurfaceLoader&) = delete;
