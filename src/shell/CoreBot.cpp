@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "cards/cardInfo.h"
-#include "services/AdVideoOverlay.h"
 #include "shell/BotEyes.h"
 #include "shell/Game.h"
 #include "shell/HeadlessDriver.h"
@@ -21,13 +20,10 @@ using GCPACK = cardInfo::GCPACK;
 
 // A player's reaction between two presses, in frames.
 constexpr int kReactMin = 12, kReactMax = 45;
-// Looks at a video button that does not come on before the player goes back (about 5 s).
-constexpr int kVideoPatience = 150;  // a look every other frame
 
 using bot::firstReady;
 using bot::ready;
 using bot::screenFields;
-using bot::shown;
 using bot::tap;
 
 }  // namespace
@@ -90,13 +86,7 @@ std::string CoreBot::purchase(Game& game) {
 }
 
 std::string CoreBot::video(Game& game) {
-    if (shown(game, AdVideoOverlay::OBJ_CLOSE)) {
-        looks_ = 0;  // the video plays: the bot watches it to its end
-        return {};
-    }
-    if (ready(game, "btn_reward_show")) return tap("btn_reward_show");
-    // No video comes (offline, or none to show): the player gives up after a while.
-    return ++looks_ < kVideoPatience ? std::string() : firstReady(game, {"btn_reward_back"});
+    return bot::rewardVideo(game, looks_);
 }
 
 std::string CoreBot::summary(const Game& game, int frames) {

@@ -8,7 +8,6 @@
 #include "cards/mngHighlow.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider2D.h"
-#include "services/AdVideoOverlay.h"
 #include "shell/BotEyes.h"
 #include "shell/FullBot.h"
 #include "shell/Game.h"
@@ -27,8 +26,6 @@ using bot::tap;
 
 // A player's reaction between two presses, in frames.
 constexpr int kReactMin = 8, kReactMax = 30;
-// Looks at a video button that does not come on before the player goes back (about 5 s).
-constexpr int kVideoPatience = 150;
 // The middle of the card numbers: a face-up card below it is more likely beaten than not.
 constexpr int kMidCard = 5000;
 // The larger High-Low stake.
@@ -100,12 +97,7 @@ std::string FullBot::purchase(Game& game) {
 }
 
 std::string FullBot::video(Game& game) {
-    if (bot::shown(game, AdVideoOverlay::OBJ_CLOSE)) {
-        looks_ = 0;
-        return {};
-    }
-    if (ready(game, "btn_reward_show")) return tap("btn_reward_show");
-    return ++looks_ < kVideoPatience ? std::string() : firstReady(game, {"btn_reward_back"});
+    return bot::rewardVideo(game, looks_);
 }
 
 std::string FullBot::achievements(Game& game) {

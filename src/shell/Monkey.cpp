@@ -9,15 +9,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/anim/Animator.h"
 #include "platform/core/World.h"
-#include "platform/physics/Collider2D.h"
 #include "platform/store/FileStore.h"
 #include "services/AdStandIn.h"
 #include "services/AdVideoOverlay.h"
+#include "shell/BotEyes.h"
 #include "shell/MonkeyChecks.h"
-#include "toolkit/ListAnimTag.h"
-#include "toolkit/libAnim.h"
 #include "toolkit/libGame.h"
 
 namespace velandra {
@@ -35,11 +32,6 @@ constexpr const char* kDialogs[] = {"dialog_yes", "dialog_no", "dialog_ok"};
 constexpr const char* kTapButton = "?button";
 constexpr const char* kTapAnywhere = "?anywhere";
 constexpr const char* kDialog = "?dialog";
-
-bool shown(Game& game, const char* name) {
-    const Object* o = game.engine().world().find(name);
-    return o && o->activeInHierarchy();
-}
 
 }  // namespace
 
@@ -85,7 +77,7 @@ float Monkey::randomY() {
 std::string Monkey::dialogAnswer() {
     std::vector<const char*> answers;
     for (const char* d : kDialogs)
-        if (shown(driver_->game(), d)) answers.push_back(d);
+        if (bot::shown(driver_->game(), d)) answers.push_back(d);
     if (answers.empty()) return {};
     return std::string("tap @") + answers[size_t(rng_.rangeInt(0, int(answers.size())))];
 }
@@ -94,15 +86,8 @@ std::string Monkey::tapButton() {
     // Any shown object with a collider that would take a press now; the glass, the packs and
     // the cards count as much as the buttons.
     std::vector<std::string> names;
-    for (const auto& root : driver_->game().engine().world().roots())
-        root->walk(
-            [&](Object& o) {
-                if (!o.get<Collider2D>() || o.name().empty()) return;
-                const auto* a = o.get<Animator>();
-                if (!a || (libAnim::chkTag(&o, ListAnimTag::BTN_WAIT) && !a->getBool("off")))
-                    names.push_back(o.name());
-            },
-            false);
+    for (const Object* o : bot::pressable(driver_->game()))
+        if (!o->name().empty()) names.push_back(o->name());
     if (names.empty()) return tapAnywhere();
     return "tap @" + names[size_t(rng_.rangeInt(0, int(names.size())))];
 }
@@ -170,7 +155,7 @@ void Monkey::plan() {
             break;
         }
         case Network:
-            steps_.push_back({wait, libGame::networkOk() ? "#network off" : "#network on"});
+            steps_.push_back({wait, libGame::networkOk() ? "network off" : "network on"});
             break;
         case Ads:
             steps_.push_back({wait, rng_.rangeInt(0, 3) == 0 ? "#ads fail" : "#ads ok"});
@@ -222,9 +207,8 @@ int Monkey::run(long frames) {
             if (!cmd.empty()) {
                 recent_.push_back(cmd);
                 if (recent_.size() > kRecent) recent_.pop_front();
-                if (cmd.rfind("#network ", 0) == 0) {
-                    libGame::setNetworkOk(cmd == "#network on");
-                } else if (cmd.rfind("#ads ", 0) == 0) {
+                // The ads have no script word: the monkey tells the stand-in networks itself.
+                if (cmd.rfind("#ads ", 0) == 0) {
                     setAdFill(cmd == "#ads ok" ? AdFill::ok : AdFill::fail);
                 } else {
                     std::string why;
@@ -247,7 +231,7 @@ int Monkey::run(long frames) {
         // A screen nobody can leave: nothing to press for half a minute while nothing covers it.
         if (frame_ % 30 == 0) {
             const bool covered = paused_ || game.changing() ||
-                                 shown(game, AdVideoOverlay::OBJ_CLOSE) ||
+                                 bot::shown(game, AdVideoOverlay::OBJ_CLOSE) ||
                                  game.screenName() == Game::SPLASH_NAME;
             stuck_ = covered || monkeyScreenTakesInput(game) ? 0 : stuck_ + 30;
             if (stuck_ >= STUCK_FRAMES) {

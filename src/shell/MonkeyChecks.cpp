@@ -5,15 +5,11 @@
 #include <string>
 
 #include "cards/cardInfo.h"
-#include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
-#include "platform/core/World.h"
-#include "platform/physics/Collider2D.h"
+#include "shell/BotEyes.h"
 #include "shell/Game.h"
 #include "shell/canvasField.h"
 #include "state/gmDat.h"
-#include "toolkit/ListAnimTag.h"
-#include "toolkit/libAnim.h"
 
 namespace velandra {
 
@@ -79,19 +75,7 @@ std::string monkeyInvariantBroken(const Game& game) {
 
 bool monkeyScreenTakesInput(Game& game) {
     if (game.changing()) return false;
-    bool takes = false;
-    for (const auto& root : game.engine().world().roots()) {
-        root->walk(
-            [&](Object& o) {
-                if (!o.get<Collider2D>()) return true;
-                const auto* a = o.get<Animator>();
-                takes = !a || (libAnim::chkTag(&o, ListAnimTag::BTN_WAIT) && !a->getBool("off"));
-                return !takes;
-            },
-            false);
-        if (takes) break;
-    }
-    return takes;
+    return !bot::pressable(game).empty();
 }
 
 }  // namespace velandra
